@@ -1,0 +1,3 @@
+#include "ExamTypeFrame.h"
+
+TFrameExamType::TFrameExamType(QWidget* parent) : QFrame(parent) { setObjectName(QStringLiteral("TFrameExamType")); }

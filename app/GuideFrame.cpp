@@ -1,0 +1,3 @@
+#include "GuideFrame.h"
+
+TFrameGuide::TFrameGuide(QWidget* parent) : QFrame(parent) { setObjectName(QStringLiteral("TFrameGuide")); }

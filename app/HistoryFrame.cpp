@@ -1,0 +1,3 @@
+#include "HistoryFrame.h"
+
+TFrameHistory::TFrameHistory(QWidget* parent) : QFrame(parent) { setObjectName(QStringLiteral("TFrameHistory")); }

@@ -1,0 +1,3 @@
+#include "SkinFrame.h"
+
+TFrameSkin::TFrameSkin(QWidget* parent) : QFrame(parent) { setObjectName(QStringLiteral("TFrameSkin")); }

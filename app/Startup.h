@@ -1,0 +1,6 @@
+#pragma once
+
+/// Creates every window of the program once, hidden, main window first.
+void CreateAllWindows();
+/// Destroys them again, last created first.
+void DestroyAllWindows();

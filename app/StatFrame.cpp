@@ -1,0 +1,3 @@
+#include "StatFrame.h"
+
+TFrameStat::TFrameStat(QWidget* parent) : QFrame(parent) { setObjectName(QStringLiteral("TFrameStat")); }
