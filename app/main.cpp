@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
     LxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexivale"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexivale"));
     CreateAllWindows();
     FrmMain->showMaximized();
     // Benchmark builds can time start-up as a whole process.

@@ -1,0 +1,1 @@
+#include "ExamListHelper.h"

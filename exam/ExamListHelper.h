@@ -1,0 +1,3 @@
+#pragma once
+
+// The combo, list and editor operations of the question bank windows.

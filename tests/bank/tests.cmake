@@ -1,0 +1,1 @@
+# Tests of bank/ (lexivale_add_test, see ../CMakeLists.txt)

@@ -1,0 +1,1 @@
+# Tests of exam/ (lexivale_add_test, see ../CMakeLists.txt)

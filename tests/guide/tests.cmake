@@ -1,0 +1,1 @@
+# Tests of guide/ (lexivale_add_test, see ../CMakeLists.txt)

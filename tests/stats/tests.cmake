@@ -1,0 +1,1 @@
+# Tests of stats/ (lexivale_add_test, see ../CMakeLists.txt)
