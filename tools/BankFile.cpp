@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace BankFile {
 namespace {
 
-QString Q(const QJsonObject& o, const char* key) { return QuoteSqlText(o.value(QLatin1String(key)).toString()); }
+QString Q(const QJsonObject& o, const char* key) {
+    return QuoteSqlText(o.value(QLatin1String(key)).toString());
+}
 
 // Scores are numbers in the files; they go in bare, in their short form.
 QString Num(const QJsonObject& o, const char* key) {
@@ -22,7 +25,9 @@ QString Num(const QJsonObject& o, const char* key) {
     return RealToText(v.toDouble());
 }
 
-QString Int(const QJsonObject& o, const char* key) { return QString::number(o.value(QLatin1String(key)).toInteger()); }
+QString Int(const QJsonObject& o, const char* key) {
+    return QString::number(o.value(QLatin1String(key)).toInteger());
+}
 
 // Values are joined, never passed through QString::arg: a "%1" inside a text must stay as it is.
 QString Insert(const QString& table, const QString& columns, const QStringList& values) {
@@ -59,7 +64,9 @@ bool ReadJson(const QString& path, QJsonObject* out, QString* error) {
     return true;
 }
 
-void CreateSchema(TSQLiteDatabase& db, const QString& schemaSql) { db.ExecScript(schemaSql); }
+void CreateSchema(TSQLiteDatabase& db, const QString& schemaSql) {
+    db.ExecScript(schemaSql);
+}
 
 void InsertBase(TSQLiteDatabase& db, const QJsonObject& base) {
     for (const QJsonValue& v : base.value(QLatin1String("examTimes")).toArray()) {
@@ -68,8 +75,7 @@ void InsertBase(TSQLiteDatabase& db, const QJsonObject& base) {
     }
     for (const QJsonValue& v : base.value(QLatin1String("topicTypes")).toArray()) {
         QJsonObject o = v.toObject();
-        db.ExecSQL(
-            Insert(QStringLiteral("tb_TopicType"), QStringLiteral("ID,CnName"), {Int(o, "id"), Q(o, "cnName")}));
+        db.ExecSQL(Insert(QStringLiteral("tb_TopicType"), QStringLiteral("ID,CnName"), {Int(o, "id"), Q(o, "cnName")}));
     }
 }
 
@@ -79,16 +85,17 @@ void InsertPaper(TSQLiteDatabase& db, const QJsonObject& paper) {
         InsertChoice(db, QStringLiteral("tb_DialogueCompletion"), paperId, v.toObject());
     for (const QJsonValue& v : paper.value(QLatin1String("reading")).toArray()) {
         QJsonObject p = v.toObject();
-        db.ExecSQL(Insert(QStringLiteral("tb_ReadingComprehensionTopic"), QStringLiteral("Topic,Analysis,ExamTimeID,Score"),
+        db.ExecSQL(Insert(QStringLiteral("tb_ReadingComprehensionTopic"),
+                          QStringLiteral("Topic,Analysis,ExamTimeID,Score"),
                           {Q(p, "topic"), Q(p, "analysis"), paperId, Num(p, "score")}));
         const QString topicId = QString::number(LastId(db));
         for (const QJsonValue& iv : p.value(QLatin1String("items")).toArray()) {
             QJsonObject q = iv.toObject();
-            db.ExecSQL(Insert(QStringLiteral("tb_ReadingComprehensionItem"),
-                              QStringLiteral("ExamTimeID,TopicID,Question,A,B,C,D,Answer,Score,Analysis,tbName"),
-                              {paperId, topicId, Q(q, "question"), Q(q, "a"), Q(q, "b"), Q(q, "c"), Q(q, "d"),
-                               Q(q, "answer"), Num(p, "score"), Q(q, "analysis"),
-                               QStringLiteral("'tb_ReadingComprehensionItem'")}));
+            db.ExecSQL(
+                Insert(QStringLiteral("tb_ReadingComprehensionItem"),
+                       QStringLiteral("ExamTimeID,TopicID,Question,A,B,C,D,Answer,Score,Analysis,tbName"),
+                       {paperId, topicId, Q(q, "question"), Q(q, "a"), Q(q, "b"), Q(q, "c"), Q(q, "d"), Q(q, "answer"),
+                        Num(p, "score"), Q(q, "analysis"), QStringLiteral("'tb_ReadingComprehensionItem'")}));
         }
     }
     for (const QJsonValue& v : paper.value(QLatin1String("vocabulary")).toArray())
@@ -100,15 +107,17 @@ void InsertPaper(TSQLiteDatabase& db, const QJsonObject& paper) {
         const QString topicId = QString::number(LastId(db));
         for (const QJsonValue& iv : p.value(QLatin1String("items")).toArray()) {
             QJsonObject q = iv.toObject();
-            db.ExecSQL(Insert(QStringLiteral("tb_ClozeTestItem"),
-                              QStringLiteral("PaperID,ExamTimeID,TopicID,A,B,C,D,Answer,Score,Analysis,tbName"),
-                              {Int(q, "paperId"), paperId, topicId, Q(q, "a"), Q(q, "b"), Q(q, "c"), Q(q, "d"),
-                               Q(q, "answer"), Num(p, "score"), Q(q, "analysis"), QStringLiteral("'tb_ClozeTestItem'")}));
+            db.ExecSQL(
+                Insert(QStringLiteral("tb_ClozeTestItem"),
+                       QStringLiteral("PaperID,ExamTimeID,TopicID,A,B,C,D,Answer,Score,Analysis,tbName"),
+                       {Int(q, "paperId"), paperId, topicId, Q(q, "a"), Q(q, "b"), Q(q, "c"), Q(q, "d"), Q(q, "answer"),
+                        Num(p, "score"), Q(q, "analysis"), QStringLiteral("'tb_ClozeTestItem'")}));
         }
     }
     for (const QJsonValue& v : paper.value(QLatin1String("writing")).toArray()) {
         QJsonObject q = v.toObject();
-        db.ExecSQL(Insert(QStringLiteral("tb_Writing"), QStringLiteral("ExamTimeID,Topic,Analysis,Answer,Score,tbName,TopicID"),
+        db.ExecSQL(Insert(QStringLiteral("tb_Writing"),
+                          QStringLiteral("ExamTimeID,Topic,Analysis,Answer,Score,tbName,TopicID"),
                           {paperId, Q(q, "topic"), Q(q, "analysis"), Q(q, "answer"), Num(q, "score"),
                            QStringLiteral("'tb_Writing'"), QStringLiteral("0")}));
     }
@@ -120,6 +129,40 @@ void InsertGuide(TSQLiteDatabase& db, const QJsonObject& guide) {
         db.ExecSQL(Insert(QStringLiteral("tb_Guide"), QStringLiteral("ID,Title,Content,CreateDate"),
                           {Int(a, "id"), Q(a, "title"), Q(a, "content"), Q(a, "createDate")}));
     }
+}
+
+void DeletePaper(TSQLiteDatabase& db, qint64 paperId) {
+    const QString id = QString::number(paperId);
+    // Items first, while their passages still say which paper they belong to.
+    db.ExecSQL(QStringLiteral("delete from tb_ReadingComprehensionItem where ExamTimeID = ") + id +
+               QStringLiteral(" or TopicID in (select ID from tb_ReadingComprehensionTopic where ExamTimeID = ") + id +
+               QLatin1Char(')'));
+    db.ExecSQL(QStringLiteral("delete from tb_ClozeTestItem where ExamTimeID = ") + id +
+               QStringLiteral(" or TopicID in (select ID from tb_ClozeTestTopic where ExamTimeID = ") + id +
+               QLatin1Char(')'));
+    for (const char* table : {"tb_ReadingComprehensionTopic", "tb_ClozeTestTopic", "tb_DialogueCompletion",
+                              "tb_VocabularyAndStructure", "tb_Writing"})
+        db.ExecSQL(QStringLiteral("delete from ") + QLatin1String(table) + QStringLiteral(" where ExamTimeID = ") + id);
+}
+
+qint64 PaperRowCount(TSQLiteDatabase& db, qint64 paperId) {
+    const QString id = QString::number(paperId);
+    qint64 count = 0;
+    for (const char* table : {"tb_DialogueCompletion", "tb_ReadingComprehensionTopic", "tb_ReadingComprehensionItem",
+                              "tb_VocabularyAndStructure", "tb_ClozeTestTopic", "tb_ClozeTestItem", "tb_Writing"}) {
+        auto t = db.GetTable(QStringLiteral("select count(*) from ") + QLatin1String(table) +
+                             QStringLiteral(" where ExamTimeID = ") + id);
+        count += t->FieldAsInteger(0);
+    }
+    return count;
+}
+
+QString PaperFileName(qint64 paperId, const QString& name) {
+    static const QRegularExpression year(QStringLiteral("(?<!\\d)\\d{4}(?!\\d)"));
+    const QRegularExpressionMatch m = year.match(name);
+    if (m.hasMatch())
+        return m.captured(0) + QStringLiteral(".json");
+    return QStringLiteral("paper-") + QString::number(paperId) + QStringLiteral(".json");
 }
 
 QStringList PaperFiles(const QString& dbDir) {

@@ -1,5 +1,6 @@
 #include "TestBank.h"
 
+#include "AppSettings.h"
 #include "BankFile.h"
 #include "IniHelper.h"
 #include "MessageBoxes.h"
@@ -21,7 +22,8 @@ QString ReadText(const QString& path) {
 
 QString TestBank::SourceDbDir() { return QStringLiteral(LEXIVALE_DB_DIR); }
 
-QString TestBank::Password() { return QStringLiteral("test-password"); }
+// The same password the main window sets, so windows created in a test open this bank.
+QString TestBank::Password() { return AppSettings::DatabasePassword(); }
 
 TestBank::TestBank(bool schemaAndBase) {
     m_oldCwd = QDir::currentPath();
