@@ -1,11 +1,11 @@
 #include "ClozeTestFrm.h"
 
-#include "SGridHelper.h"
+#include "ClozeTestModifyFrm.h"
 
 TFrmClozeTest* FrmClozeTest = nullptr;
 
-TFrmClozeTest::TFrmClozeTest(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+TFrmClozeTest::TFrmClozeTest(QWidget* parent)
+    : TQuestionListForm(QStringLiteral("tb_ClozeTestTopic"), QStringLiteral("tb_ClozeTestItem"), false, parent) {
     setObjectName(QStringLiteral("FrmClozeTest"));
     setWindowTitle(QStringLiteral("完形填空 - Cloze Test"));
     FrmClozeTest = this;
@@ -14,4 +14,8 @@ TFrmClozeTest::TFrmClozeTest(QWidget* parent) : TForm(parent) {
 TFrmClozeTest::~TFrmClozeTest() {
     if (FrmClozeTest == this)
         FrmClozeTest = nullptr;
+}
+
+TModifyForm* TFrmClozeTest::Editor() const {
+    return FrmClozeTestModify;
 }

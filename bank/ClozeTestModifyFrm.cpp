@@ -1,11 +1,23 @@
 #include "ClozeTestModifyFrm.h"
 
-#include "SGridHelper.h"
+#include "ClozeTestFrm.h"
 
 TFrmClozeTestModify* FrmClozeTestModify = nullptr;
 
-TFrmClozeTestModify::TFrmClozeTestModify(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+namespace {
+TPassageModifyForm::Settings EditorSettings() {
+    TPassageModifyForm::Settings s;
+    s.TopicTable = QStringLiteral("tb_ClozeTestTopic");
+    s.ItemTable = QStringLiteral("tb_ClozeTestItem");
+    s.Items = 10;
+    s.Cloze = true;
+    s.PresetScore = QStringLiteral("1");
+    s.ScoreNote = QStringLiteral("每题 1 分");
+    return s;
+}
+} // namespace
+
+TFrmClozeTestModify::TFrmClozeTestModify(QWidget* parent) : TPassageModifyForm(EditorSettings(), parent) {
     setObjectName(QStringLiteral("FrmClozeTestModify"));
     setWindowTitle(QStringLiteral("修改完形填空 - Cloze Test"));
     FrmClozeTestModify = this;
@@ -14,4 +26,9 @@ TFrmClozeTestModify::TFrmClozeTestModify(QWidget* parent) : TForm(parent) {
 TFrmClozeTestModify::~TFrmClozeTestModify() {
     if (FrmClozeTestModify == this)
         FrmClozeTestModify = nullptr;
+}
+
+void TFrmClozeTestModify::RefreshListWindow() {
+    if (FrmClozeTest)
+        FrmClozeTest->RefreshList();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Form.h"
+#include "PassageModifyForm.h"
 
-class TFrmClozeTestModify : public TForm {
+class TFrmClozeTestModify : public TPassageModifyForm {
     Q_OBJECT
     Q_DISABLE_COPY(TFrmClozeTestModify)
 public:
     explicit TFrmClozeTestModify(QWidget* parent = nullptr);
     ~TFrmClozeTestModify() override;
+
+protected:
+    void RefreshListWindow() override;
 };
 
 extern TFrmClozeTestModify* FrmClozeTestModify;

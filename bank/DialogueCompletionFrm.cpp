@@ -1,11 +1,12 @@
 #include "DialogueCompletionFrm.h"
 
-#include "SGridHelper.h"
+#include "DialogueCompletionModifyFrm.h"
 
 TFrmDialogueCompletion* FrmDialogueCompletion = nullptr;
 
-TFrmDialogueCompletion::TFrmDialogueCompletion(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+TFrmDialogueCompletion::TFrmDialogueCompletion(QWidget* parent)
+    : TQuestionListForm(QStringLiteral("tb_DialogueCompletion"), QStringLiteral("tb_DialogueCompletion"), true,
+                        parent) {
     setObjectName(QStringLiteral("FrmDialogueCompletion"));
     setWindowTitle(QStringLiteral("会话技能 - Dialogue Completion"));
     FrmDialogueCompletion = this;
@@ -14,4 +15,8 @@ TFrmDialogueCompletion::TFrmDialogueCompletion(QWidget* parent) : TForm(parent) 
 TFrmDialogueCompletion::~TFrmDialogueCompletion() {
     if (FrmDialogueCompletion == this)
         FrmDialogueCompletion = nullptr;
+}
+
+TModifyForm* TFrmDialogueCompletion::Editor() const {
+    return FrmDialogueCompletionModify;
 }

@@ -1,11 +1,12 @@
 #include "DialogueCompletionModifyFrm.h"
 
-#include "SGridHelper.h"
+#include "DialogueCompletionFrm.h"
 
 TFrmDialogueCompletionModify* FrmDialogueCompletionModify = nullptr;
 
-TFrmDialogueCompletionModify::TFrmDialogueCompletionModify(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+TFrmDialogueCompletionModify::TFrmDialogueCompletionModify(QWidget* parent)
+    : TSingleModifyForm(QStringLiteral("tb_DialogueCompletion"), QStringLiteral("1"), QStringLiteral("每题 1 分"), true,
+                        parent) {
     setObjectName(QStringLiteral("FrmDialogueCompletionModify"));
     setWindowTitle(QStringLiteral("修改会话技能 - Dialogue Completion"));
     FrmDialogueCompletionModify = this;
@@ -14,4 +15,9 @@ TFrmDialogueCompletionModify::TFrmDialogueCompletionModify(QWidget* parent) : TF
 TFrmDialogueCompletionModify::~TFrmDialogueCompletionModify() {
     if (FrmDialogueCompletionModify == this)
         FrmDialogueCompletionModify = nullptr;
+}
+
+void TFrmDialogueCompletionModify::RefreshListWindow() {
+    if (FrmDialogueCompletion)
+        FrmDialogueCompletion->RefreshList();
 }

@@ -1,11 +1,12 @@
 #include "ReadingComprehensionFrm.h"
 
-#include "SGridHelper.h"
+#include "ReadingComprehensionModifyFrm.h"
 
 TFrmReadingComprehension* FrmReadingComprehension = nullptr;
 
-TFrmReadingComprehension::TFrmReadingComprehension(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+TFrmReadingComprehension::TFrmReadingComprehension(QWidget* parent)
+    : TQuestionListForm(QStringLiteral("tb_ReadingComprehensionTopic"), QStringLiteral("tb_ReadingComprehensionItem"),
+                        false, parent) {
     setObjectName(QStringLiteral("FrmReadingComprehension"));
     setWindowTitle(QStringLiteral("阅读理解 - Reading Comprehension"));
     FrmReadingComprehension = this;
@@ -14,4 +15,8 @@ TFrmReadingComprehension::TFrmReadingComprehension(QWidget* parent) : TForm(pare
 TFrmReadingComprehension::~TFrmReadingComprehension() {
     if (FrmReadingComprehension == this)
         FrmReadingComprehension = nullptr;
+}
+
+TModifyForm* TFrmReadingComprehension::Editor() const {
+    return FrmReadingComprehensionModify;
 }

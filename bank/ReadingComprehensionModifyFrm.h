@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Form.h"
+#include "PassageModifyForm.h"
 
-class TFrmReadingComprehensionModify : public TForm {
+class TFrmReadingComprehensionModify : public TPassageModifyForm {
     Q_OBJECT
     Q_DISABLE_COPY(TFrmReadingComprehensionModify)
 public:
     explicit TFrmReadingComprehensionModify(QWidget* parent = nullptr);
     ~TFrmReadingComprehensionModify() override;
+
+protected:
+    void RefreshListWindow() override;
 };
 
 extern TFrmReadingComprehensionModify* FrmReadingComprehensionModify;

@@ -1,11 +1,12 @@
 #include "VocabularyAndStructureFrm.h"
 
-#include "SGridHelper.h"
+#include "VocabularyAndStructureModifyFrm.h"
 
 TFrmVocabularyAndStructure* FrmVocabularyAndStructure = nullptr;
 
-TFrmVocabularyAndStructure::TFrmVocabularyAndStructure(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+TFrmVocabularyAndStructure::TFrmVocabularyAndStructure(QWidget* parent)
+    : TQuestionListForm(QStringLiteral("tb_VocabularyAndStructure"), QStringLiteral("tb_VocabularyAndStructure"), true,
+                        parent) {
     setObjectName(QStringLiteral("FrmVocabularyAndStructure"));
     setWindowTitle(QStringLiteral("词汇语法 - Vocabulary and Structure"));
     FrmVocabularyAndStructure = this;
@@ -14,4 +15,8 @@ TFrmVocabularyAndStructure::TFrmVocabularyAndStructure(QWidget* parent) : TForm(
 TFrmVocabularyAndStructure::~TFrmVocabularyAndStructure() {
     if (FrmVocabularyAndStructure == this)
         FrmVocabularyAndStructure = nullptr;
+}
+
+TModifyForm* TFrmVocabularyAndStructure::Editor() const {
+    return FrmVocabularyAndStructureModify;
 }

@@ -1,11 +1,12 @@
 #include "VocabularyAndStructureModifyFrm.h"
 
-#include "SGridHelper.h"
+#include "VocabularyAndStructureFrm.h"
 
 TFrmVocabularyAndStructureModify* FrmVocabularyAndStructureModify = nullptr;
 
-TFrmVocabularyAndStructureModify::TFrmVocabularyAndStructureModify(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+TFrmVocabularyAndStructureModify::TFrmVocabularyAndStructureModify(QWidget* parent)
+    : TSingleModifyForm(QStringLiteral("tb_VocabularyAndStructure"), QStringLiteral("0.5"),
+                        QStringLiteral("每题 0.5 分"), false, parent) {
     setObjectName(QStringLiteral("FrmVocabularyAndStructureModify"));
     setWindowTitle(QStringLiteral("修改词汇结构 - Vocabulary and Structure"));
     FrmVocabularyAndStructureModify = this;
@@ -14,4 +15,9 @@ TFrmVocabularyAndStructureModify::TFrmVocabularyAndStructureModify(QWidget* pare
 TFrmVocabularyAndStructureModify::~TFrmVocabularyAndStructureModify() {
     if (FrmVocabularyAndStructureModify == this)
         FrmVocabularyAndStructureModify = nullptr;
+}
+
+void TFrmVocabularyAndStructureModify::RefreshListWindow() {
+    if (FrmVocabularyAndStructure)
+        FrmVocabularyAndStructure->RefreshList();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Form.h"
+#include "SingleModifyForm.h"
 
-class TFrmVocabularyAndStructureModify : public TForm {
+class TFrmVocabularyAndStructureModify : public TSingleModifyForm {
     Q_OBJECT
     Q_DISABLE_COPY(TFrmVocabularyAndStructureModify)
 public:
     explicit TFrmVocabularyAndStructureModify(QWidget* parent = nullptr);
     ~TFrmVocabularyAndStructureModify() override;
+
+protected:
+    void RefreshListWindow() override;
 };
 
 extern TFrmVocabularyAndStructureModify* FrmVocabularyAndStructureModify;

@@ -1,11 +1,11 @@
 #include "WritingFrm.h"
 
-#include "SGridHelper.h"
+#include "WritingModifyFrm.h"
 
 TFrmWriting* FrmWriting = nullptr;
 
-TFrmWriting::TFrmWriting(QWidget* parent) : TForm(parent) {
-    InitFormStyle(this);
+TFrmWriting::TFrmWriting(QWidget* parent)
+    : TQuestionListForm(QStringLiteral("tb_Writing"), QStringLiteral("tb_Writing"), true, parent) {
     setObjectName(QStringLiteral("FrmWriting"));
     setWindowTitle(QStringLiteral("短文写作 - Writing"));
     FrmWriting = this;
@@ -14,4 +14,8 @@ TFrmWriting::TFrmWriting(QWidget* parent) : TForm(parent) {
 TFrmWriting::~TFrmWriting() {
     if (FrmWriting == this)
         FrmWriting = nullptr;
+}
+
+TModifyForm* TFrmWriting::Editor() const {
+    return FrmWritingModify;
 }

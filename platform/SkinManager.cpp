@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 
 struct NamedSkin {
@@ -14,7 +16,7 @@ struct NamedSkin {
 
 SkinColors Make(const char* window, const char* windowText, const char* base, const char* text, const char* button,
                 const char* buttonText, const char* accent, const char* accentText, const char* highlight,
-                const char* highlightText, const char* border, int radius, bool gradient) {
+                const char* highlightText, const char* border, const char* disabledText, int radius, bool gradient) {
     SkinColors c;
     c.window = QColor(window);
     c.windowText = QColor(windowText);
@@ -27,51 +29,64 @@ SkinColors Make(const char* window, const char* windowText, const char* base, co
     c.highlight = QColor(highlight);
     c.highlightText = QColor(highlightText);
     c.border = QColor(border);
+    c.disabledText = QColor(disabledText);
     c.radius = radius;
     c.gradient = gradient;
     return c;
 }
 
+// Light skins carry dark text and dark skins light text. Backgrounds and selections stay well apart
+// from the answer sheet's teal, green and red, so its cells never melt into the window around them.
 const QList<NamedSkin>& Skins() {
     static const QList<NamedSkin> skins = {
-        {"TheFrog (internal)", Make("#eaf4e2", "#1d2e16", "#ffffff", "#1b2614", "#d3eac3", "#1d3a12", "#3b7322",
-                                    "#ffffff", "#2f6a1c", "#ffffff", "#8fbf74", 4, true)},
-        {"Garnet (internal)", Make("#f6e9ea", "#2e0f14", "#fffafa", "#2a0d12", "#ecc9cd", "#4a0f1a", "#7d1a2a",
-                                   "#ffffff", "#9b2236", "#ffffff", "#c98a94", 3, true)},
-        {"Wood (internal)", Make("#e6d2b3", "#35210d", "#fbf3e6", "#2e1d0b", "#d4b58a", "#35210d", "#5e3a1c",
-                                 "#fff3de", "#7a4b22", "#ffffff", "#a9834f", 2, true)},
-        {"UnderWater (internal)", Make("#0f3b4c", "#e3f6fc", "#124a5e", "#f1fbff", "#1c627a", "#ecfaff", "#072633",
-                                       "#9fe6ff", "#6fd3f0", "#032029", "#3c8aa3", 6, true)},
-        {"Winter2003 (internal)", Make("#e8f1fb", "#15273a", "#ffffff", "#102030", "#d2e3f6", "#15273a", "#3e6c9f",
-                                       "#ffffff", "#2f5f94", "#ffffff", "#9cb9da", 8, true)},
-        {"Sapphire (internal)", Make("#0d1d4a", "#e6edff", "#15286a", "#f2f5ff", "#213e8c", "#f2f5ff", "#081336",
-                                     "#9fc0ff", "#9fc0ff", "#081336", "#4060b0", 4, true)},
-        {"Vista (internal)", Make("#e7edf5", "#1a1a1a", "#ffffff", "#111111", "#e4ecf6", "#111111", "#1f5aa6",
-                                  "#ffffff", "#1a63b8", "#ffffff", "#8fa8c8", 5, true)},
-        {"Windows8 (internal)", Make("#ffffff", "#000000", "#ffffff", "#000000", "#e6e6e6", "#000000", "#1e5fb4",
-                                     "#ffffff", "#1e5fb4", "#ffffff", "#ababab", 0, false)},
-        {"AndroidOS (internal)", Make("#212121", "#eeeeee", "#2e2e2e", "#f0f0f0", "#3a3a3a", "#f0f0f0", "#101010",
-                                      "#33b5e5", "#33b5e5", "#0b1a20", "#555555", 2, false)},
-        {"Cold (internal)", Make("#dde5eb", "#1b242d", "#f6f9fb", "#141c24", "#c4d1db", "#1b242d", "#34454f",
-                                 "#ffffff", "#4b6470", "#ffffff", "#8a9eab", 3, false)},
+        // window, windowText, base, text, button, buttonText, accent, accentText, highlight, highlightText,
+        // border, disabledText, radius, gradient
+        {"TheFrog (internal)", Make("#e3f1d6", "#1c3312", "#fbfff6", "#17260f", "#c6e3ad", "#1d3a12", "#2f6b15",
+                                    "#ffffff", "#bfe37c", "#14260a", "#86b866", "#4d5e45", 4, true)},
+        {"Garnet (internal)", Make("#f4e3e5", "#2e0f14", "#fff8f8", "#2a0d12", "#ecc6cc", "#4a0f1a", "#7a1426",
+                                   "#ffffff", "#9b1c33", "#ffffff", "#c47d89", "#6b4a50", 3, true)},
+        {"Wood (internal)", Make("#dcc29c", "#2f1c08", "#fbf2e2", "#2e1d0b", "#cda574", "#2a1705", "#5a3515", "#ffe9c7",
+                                 "#7a4b22", "#ffffff", "#9c7440", "#5a4630", 2, true)},
+        {"UnderWater (internal)", Make("#0e3445", "#dff5fb", "#0a2835", "#eefaff", "#1b5a70", "#f0fbff", "#0a4d63",
+                                       "#c4f4ff", "#4fe0c0", "#02202a", "#3a86a0", "#a9cbd6", 6, true)},
+        {"Winter2003 (internal)", Make("#eef4fb", "#14263a", "#ffffff", "#0f1f30", "#d6e6f7", "#14263a", "#2f5d8f",
+                                       "#ffffff", "#b8d8f8", "#0f2740", "#9cb9da", "#52606e", 8, true)},
+        {"Sapphire (internal)", Make("#0c1b46", "#e6edff", "#13245f", "#f2f5ff", "#1f3b88", "#f2f5ff", "#07112e",
+                                     "#a9c6ff", "#a9c6ff", "#07112e", "#4060b0", "#aab6d8", 4, true)},
+        {"Vista (internal)", Make("#e9eef4", "#1a1a1a", "#ffffff", "#111111", "#eef3f9", "#111111", "#1f2d3d",
+                                  "#e8f3ff", "#cce4f7", "#0b2540", "#8fa8c8", "#55606c", 5, true)},
+        {"Windows8 (internal)", Make("#ffffff", "#000000", "#ffffff", "#000000", "#e6e6e6", "#000000", "#4e2a9a",
+                                     "#ffffff", "#1e5fb4", "#ffffff", "#ababab", "#5e5e5e", 0, false)},
+        {"AndroidOS (internal)", Make("#212121", "#eeeeee", "#2b2b2b", "#f0f0f0", "#3a3a3a", "#f0f0f0", "#101010",
+                                      "#33b5e5", "#33b5e5", "#0b1a20", "#555555", "#a8a8a8", 2, false)},
+        {"Cold (internal)", Make("#d9e0e6", "#1b242d", "#f4f7f9", "#141c24", "#bfccd6", "#1b242d", "#37474f", "#ffffff",
+                                 "#3d5a80", "#ffffff", "#8a9eab", "#4e5a63", 3, false)},
     };
     return skins;
 }
 
-QString Hex(const QColor& c) { return c.name(QColor::HexRgb); }
-
-QString ButtonBackground(const SkinColors& c) {
-    if (!c.gradient)
-        return Hex(c.button);
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-        .arg(Hex(c.button.lighter(112)), Hex(c.button.darker(106)));
+QString Hex(const QColor& c) {
+    return c.name(QColor::HexRgb);
 }
 
-QString AccentBackground(const SkinColors& c) {
-    if (!c.gradient)
-        return Hex(c.accent);
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-        .arg(Hex(c.accent.lighter(118)), Hex(c.accent));
+double Linear(int value) {
+    double v = value / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        return 0.2126 * Linear(c.red()) + 0.7152 * Linear(c.green()) + 0.0722 * Linear(c.blue());
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QString Shade(const QPair<QColor, QColor>& ends) {
+    if (ends.first == ends.second)
+        return Hex(ends.first);
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 ") + Hex(ends.first) +
+           QStringLiteral(", stop:1 ") + Hex(ends.second) + QLatin1Char(')');
 }
 
 } // namespace
@@ -85,7 +100,9 @@ QStringList SkinManager::SkinNames() {
     return names;
 }
 
-bool SkinManager::HasSkin(const QString& name) { return SkinNames().contains(name); }
+bool SkinManager::HasSkin(const QString& name) {
+    return SkinNames().contains(name);
+}
 
 SkinColors SkinManager::Colors(const QString& name) {
     for (const NamedSkin& s : Skins())
@@ -94,33 +111,97 @@ SkinColors SkinManager::Colors(const QString& name) {
     return Skins().first().colors;
 }
 
+QPair<QColor, QColor> SkinManager::ButtonShades(const SkinColors& c) {
+    if (!c.gradient)
+        return {c.button, c.button};
+    return {c.button.lighter(112), c.button.darker(106)};
+}
+
+QPair<QColor, QColor> SkinManager::AccentShades(const SkinColors& c) {
+    if (!c.gradient)
+        return {c.accent, c.accent};
+    return {c.accent.lighter(118), c.accent};
+}
+
 QString SkinManager::StyleSheet(const QString& name) {
     const SkinColors c = Colors(name);
     QString css = QStringLiteral(R"(
-QWidget { background-color: %1; color: %2; }
+QWidget { background-color: {window}; color: {windowText}; }
+QWidget#ClientArea { background: {client}; }
 QAbstractScrollArea, QLineEdit, QPlainTextEdit, QTextEdit, QComboBox QAbstractItemView, QTreeView, QTableView {
-    background-color: %3; color: %4; selection-background-color: %9; selection-color: %10; border: 1px solid %11; }
+    background-color: {base}; color: {text}; selection-background-color: {highlight}; selection-color: {highlightText};
+    border: 1px solid {border}; }
 QAbstractScrollArea > QWidget > QWidget { background: transparent; }
-QLineEdit, QComboBox { border: 1px solid %11; border-radius: %12px; padding: 2px 4px; min-height: 20px; }
-QComboBox { background-color: %3; color: %4; }
-QPushButton, QToolButton { background: %5; color: %6; border: 1px solid %11; border-radius: %12px; padding: 3px 10px; }
-QPushButton:hover, QToolButton:hover { border-color: %9; }
-QPushButton:pressed, QToolButton:pressed, QToolButton:checked { background: %9; color: %10; }
-QPushButton:disabled, QToolButton:disabled { color: %13; }
-QToolButton[frameBarTitle="true"] { background: %7; color: %8; border: none; border-radius: 0px; font-weight: bold; }
-QToolButton[frameBarTitle="true"]:checked, QToolButton[frameBarTitle="true"]:hover { background: %9; color: %10; }
-QHeaderView::section { background: %7; color: %8; border: 0px; border-right: 1px solid %11; padding: 3px; }
-QTabWidget::pane { border: 1px solid %11; }
-QTabBar::tab { background: %5; color: %6; border: 1px solid %11; padding: 4px 10px; border-top-left-radius: %12px; border-top-right-radius: %12px; }
-QTabBar::tab:selected { background: %7; color: %8; }
+QLineEdit, QComboBox { border: 1px solid {border}; border-radius: {radius}px; padding: 2px 4px; min-height: 20px; }
+QComboBox { background-color: {base}; color: {text}; }
+QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QComboBox:disabled { color: {disabledText}; }
+QPushButton, QToolButton { background: {button}; color: {buttonText}; border: 1px solid {border};
+    border-radius: {radius}px; padding: 3px 10px; }
+QPushButton:hover, QToolButton:hover { border-color: {strongBorder}; }
+QPushButton:pressed, QToolButton:pressed, QToolButton:checked { background: {highlight}; color: {highlightText}; }
+QPushButton:disabled, QToolButton:disabled { background: {window}; color: {disabledText}; border-color: {border}; }
+QToolButton[frameBarTitle="true"] { background: {accent}; color: {accentText}; border: none; border-radius: 0px;
+    font-weight: bold; }
+QToolButton[frameBarTitle="true"]:checked, QToolButton[frameBarTitle="true"]:hover { background: {highlight};
+    color: {highlightText}; }
+QHeaderView { background-color: {base}; }
+QHeaderView::section { background: {accent}; color: {accentText}; border: 0px; border-right: 1px solid {border};
+    padding: 3px; font-weight: bold; }
+QTabWidget::pane { border: 1px solid {border}; }
+QTabBar::tab { background: {button}; color: {buttonText}; border: 1px solid {border}; padding: 4px 10px;
+    border-top-left-radius: {radius}px; border-top-right-radius: {radius}px; }
+QTabBar::tab:selected { background: {accent}; color: {accentText}; }
 QCheckBox, QRadioButton, QLabel { background: transparent; }
-QSplitter::handle { background: %11; }
-QTreeView::item:selected, QTableView::item:selected { background: %9; color: %10; }
-QStatusBar, QToolTip { background: %3; color: %4; border: 1px solid %11; }
+QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: {disabledText}; }
+QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; background: {base};
+    border: 1px solid {indicator}; }
+QCheckBox::indicator { border-radius: 2px; }
+QRadioButton::indicator { border-radius: 7px; }
+QCheckBox::indicator:checked { background: {mark}; background-clip: content; padding: 2px; }
+QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+    stop:0 {mark}, stop:0.5 {mark}, stop:0.6 {base}, stop:1 {base}); }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: {border}; }
+QScrollBar { background: {window}; border: none; }
+QScrollBar:vertical { width: 14px; }
+QScrollBar:horizontal { height: 14px; }
+QScrollBar::handle { background: {border}; border: 1px solid {indicator}; border-radius: 4px; }
+QScrollBar::handle:vertical { min-height: 28px; margin: 1px 2px; }
+QScrollBar::handle:horizontal { min-width: 28px; margin: 2px 1px; }
+QScrollBar::handle:hover, QScrollBar::handle:pressed { background: {highlight}; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+QAbstractScrollArea::corner { background: {window}; border: none; }
+QSplitter::handle { background: {border}; }
+QTreeView::item:selected, QTableView::item:selected { background: {highlight}; color: {highlightText}; }
+QMenu { background-color: {base}; color: {text}; border: 1px solid {border}; }
+QMenu::item:selected { background: {highlight}; color: {highlightText}; }
+QMenu::item:disabled { color: {disabledText}; }
+QStatusBar, QToolTip { background: {base}; color: {text}; border: 1px solid {border}; }
 )");
-    return css.arg(Hex(c.window), Hex(c.windowText), Hex(c.base), Hex(c.text), ButtonBackground(c), Hex(c.buttonText),
-                   AccentBackground(c), Hex(c.accentText), Hex(c.highlight))
-        .arg(Hex(c.highlightText), Hex(c.border), QString::number(c.radius), Hex(c.border.darker(130)));
+    const QPair<QColor, QColor> client =
+        c.gradient ? QPair<QColor, QColor>(c.window, c.window.darker(108)) : QPair<QColor, QColor>(c.window, c.window);
+    const QList<QPair<QString, QString>> tokens = {
+        {QStringLiteral("{highlightText}"), Hex(c.highlightText)},
+        {QStringLiteral("{disabledText}"), Hex(c.disabledText)},
+        {QStringLiteral("{strongBorder}"), Hex(c.highlight)},
+        {QStringLiteral("{windowText}"), Hex(c.windowText)},
+        {QStringLiteral("{buttonText}"), Hex(c.buttonText)},
+        {QStringLiteral("{accentText}"), Hex(c.accentText)},
+        {QStringLiteral("{highlight}"), Hex(c.highlight)},
+        {QStringLiteral("{window}"), Hex(c.window)},
+        {QStringLiteral("{client}"), Shade(client)},
+        {QStringLiteral("{base}"), Hex(c.base)},
+        {QStringLiteral("{text}"), Hex(c.text)},
+        {QStringLiteral("{button}"), Shade(ButtonShades(c))},
+        {QStringLiteral("{accent}"), Shade(AccentShades(c))},
+        {QStringLiteral("{border}"), Hex(c.border)},
+        {QStringLiteral("{radius}"), QString::number(c.radius)},
+        {QStringLiteral("{indicator}"), Hex(c.disabledText)},
+        {QStringLiteral("{mark}"), Hex(Contrast(c.highlight, c.base) >= 3.0 ? c.highlight : c.text)},
+    };
+    for (const auto& t : tokens)
+        css.replace(t.first, t.second);
+    return css;
 }
 
 void SkinManager::SetSkinName(const QString& name) {
@@ -142,6 +223,9 @@ void SkinManager::SetSkinName(const QString& name) {
         pal.setColor(QPalette::HighlightedText, c.highlightText);
         pal.setColor(QPalette::ToolTipBase, c.base);
         pal.setColor(QPalette::ToolTipText, c.text);
+        pal.setColor(QPalette::PlaceholderText, c.disabledText);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(QPalette::Disabled, role, c.disabledText);
         QApplication::setPalette(pal);
         app->setStyleSheet(StyleSheet(name));
     }

@@ -1,1 +1,7 @@
 # Tests of bank/ (lexivale_add_test, see ../CMakeLists.txt)
+lexivale_add_test(test_bank_sql unit LIBS lexivale_bank SOURCES bank/TestBankSql.cpp)
+lexivale_add_test(test_bank_lists gui LIBS lexivale_bank SOURCES bank/TestListWindows.cpp bank/BankWindows.h)
+lexivale_add_test(test_bank_single_editors gui LIBS lexivale_bank SOURCES bank/TestSingleEditors.cpp bank/BankWindows.h)
+lexivale_add_test(test_bank_passage_editors gui LIBS lexivale_bank SOURCES bank/TestPassageEditors.cpp bank/BankWindows.h)
+lexivale_add_test(test_bank_writing_editor gui LIBS lexivale_bank SOURCES bank/TestWritingEditor.cpp bank/BankWindows.h)
+lexivale_add_test(test_practice_pane gui LIBS lexivale_app SOURCES bank/TestPracticePane.cpp bank/BankWindows.h)
