@@ -38,9 +38,9 @@ const char* const kPageNames[] = {"tsDialogueCompletion", "tsReadingComprehensio
 const char* const kPageCaptions[] = {"PartⅠ Dialogue Completion", "Part Ⅱ ReadingComprehension",
                                      "Part Ⅲ Vocabulary and Structure ", "Part Ⅳ Cloze Test", "Part Ⅴ Writing"};
 
-const QColor kTeal(0, 128, 128);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
+const QColor kTeal = AnswerSheetColours::Unanswered();
+const QColor kGreen = AnswerSheetColours::Right();
+const QColor kRed = AnswerSheetColours::Wrong();
 const QColor kClozePaper(211, 182, 129);
 
 QFont Tahoma(int pixels) {

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 
+#include <QColor>
 #include <QString>
 
 class QCheckBox;
@@ -19,6 +20,14 @@ class StringGrid;
 /// The exam window: one run at a time, a timed mock exam over one paper or a practice run over one
 /// question table. Each question's answer and mark live in its key record, held in the hidden key
 /// grid sgHide at the cell of the question's number on the answer sheet sgShow.
+/// Fill colours of the answer sheet's cells: unanswered, answered right, answered wrong.
+namespace AnswerSheetColours {
+inline QColor Unanswered() { return QColor(0, 128, 128); }
+inline QColor Right() { return QColor(0, 128, 0); }
+// A deeper red than pure (255, 0, 0): white numbers on it stay readable (5.9:1).
+inline QColor Wrong() { return QColor(204, 0, 0); }
+} // namespace AnswerSheetColours
+
 class TFrmExam : public TForm {
     Q_OBJECT
     Q_DISABLE_COPY(TFrmExam)

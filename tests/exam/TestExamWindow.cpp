@@ -20,9 +20,9 @@
 namespace {
 
 const QString kCloseQuestion = QStringLiteral("未交卷退出将不保存所做试题，确定退出吗？");
-const QColor kTeal(0, 128, 128);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
+const QColor kTeal = AnswerSheetColours::Unanswered();
+const QColor kGreen = AnswerSheetColours::Right();
+const QColor kRed = AnswerSheetColours::Wrong();
 
 QString Crlf(const QStringList& lines) {
     QString text;

@@ -1,3 +1,4 @@
+#include "ExamFrm.h"
 #include "SkinManager.h"
 
 #include <QApplication>
@@ -90,7 +91,8 @@ private slots:
         QFETCH(QString, skin);
         const SkinColors c = SkinManager::Colors(skin);
         // Side by side the eye parts colours a few units apart; 25 keeps them plainly different.
-        const QList<QColor> states = {QColor(0, 128, 128), QColor(0, 128, 0), QColor(255, 0, 0)};
+        const QList<QColor> states = {AnswerSheetColours::Unanswered(), AnswerSheetColours::Right(),
+                                       AnswerSheetColours::Wrong()};
         for (const QColor& state : states)
             for (const QColor& surface : {c.window, c.base, c.highlight})
                 QVERIFY2(DeltaE(state, surface) >= 25,
