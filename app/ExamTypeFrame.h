@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-class QTreeWidget;
+class PaneTree;
 
 /// The practice pane: one node per question type, each showing that type's question list window.
 class TFrameExamType : public QFrame {
@@ -14,8 +14,5 @@ public:
     /// Shows the list window of the selected node; no selection does nothing.
     void sTreeView1Click();
 
-    QTreeWidget* sTreeView1 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    PaneTree* sTreeView1 = nullptr;
 };

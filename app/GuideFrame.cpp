@@ -4,12 +4,9 @@
 #include "Browser.h"
 #include "GuideListFrm.h"
 #include "GuideShowFrm.h"
-#include "ImageList.h"
+#include "PaneTree.h"
 
-#include <QEvent>
 #include <QHeaderView>
-#include <QMouseEvent>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,64 +57,22 @@ const Group kGroups[] = {
 TFrameGuide::TFrameGuide(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("TFrameGuide"));
     resize(237, 570);
-    sTreeView1 = new QTreeWidget(this);
-    sTreeView1->setObjectName(QStringLiteral("sTreeView1"));
-    sTreeView1->setHeaderHidden(true);
-    sTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sTreeView1->setIndentation(23);
-    sTreeView1->setIconSize(QSize(ImgList::Size, ImgList::Size));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(15);
-    sTreeView1->setFont(font);
+    sTreeView1 = new PaneTree(this);
+    sTreeView1->setRootIsDecorated(true);
     // Long topics scroll sideways instead of being cut off in a narrow bar.
     sTreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sTreeView1->header()->setStretchLastSection(false);
-    QIcon icon;
-    icon.addPixmap(ImgList::Pixmap(10), QIcon::Normal);
-    icon.addPixmap(ImgList::Pixmap(11), QIcon::Selected);
-
-    auto addNode = [&](QTreeWidgetItem* parentNode, const QString& caption) {
-        auto* node = parentNode ? new QTreeWidgetItem(parentNode, QStringList(caption))
-                                : new QTreeWidgetItem(sTreeView1, QStringList(caption));
-        node->setIcon(0, icon);
-        return node;
-    };
-    addNode(nullptr, kListNode);
+    sTreeView1->AddNode(nullptr, kListNode);
     for (const Group& g : kGroups) {
-        QTreeWidgetItem* group = addNode(nullptr, QString::fromUtf8(g.caption));
+        QTreeWidgetItem* group = sTreeView1->AddNode(nullptr, QString::fromUtf8(g.caption));
         for (int id = g.first; id < g.first + g.count; ++id)
-            addNode(group, QString::fromUtf8(kArticleNodes[id - 1]));
+            sTreeView1->AddNode(group, QString::fromUtf8(kArticleNodes[id - 1]));
     }
-    addNode(nullptr, kOfficeNode);
-
-    // The click runs on every click in the tree, also on its empty part (which keeps the selection).
-    sTreeView1->viewport()->installEventFilter(this);
+    sTreeView1->AddNode(nullptr, kOfficeNode);
+    connect(sTreeView1, &PaneTree::Click, this, &TFrameGuide::sTreeView1Click);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sTreeView1);
-}
-
-bool TFrameGuide::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != sTreeView1->viewport())
-        return QFrame::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonDblClick:
-        m_doubleClick = true; // a double-click is one click, as the second release shows
-        [[fallthrough]];
-    case QEvent::MouseButtonPress:
-        // A press on the empty part must not take the selection away from the node.
-        if (!sTreeView1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid())
-            return true;
-        break;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_doubleClick)
-            sTreeView1Click();
-        m_doubleClick = false;
-        break;
-    default:
-        break;
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 void TFrameGuide::sTreeView1Click() {

@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-class QTreeWidget;
+class PaneTree;
 
 /// The guide pane: a fixed tree of topics opening the article list, single articles or the
 /// degree office's web site.
@@ -12,13 +12,8 @@ class TFrameGuide : public QFrame {
 public:
     explicit TFrameGuide(QWidget* parent = nullptr);
 
-    QTreeWidget* sTreeView1 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    PaneTree* sTreeView1 = nullptr;
 
 private:
     void sTreeView1Click();
-
-    bool m_doubleClick = false;
 };

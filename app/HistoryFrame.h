@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-class QTreeWidget;
+class PaneTree;
 
 /// The mock-exam pane: one tree node per past paper; a click starts a timed exam over the paper of
 /// the selected node.
@@ -12,14 +12,10 @@ class TFrameHistory : public QFrame {
 public:
     explicit TFrameHistory(QWidget* parent = nullptr);
 
-    QTreeWidget* sTreeView1 = nullptr;
+    PaneTree* sTreeView1 = nullptr;
 
     /// Runs the action of the selected node; nothing when no node is selected.
     void sTreeView1Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    bool m_doubleClick = false;
 };

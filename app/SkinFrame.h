@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-class QTreeWidget;
+class PaneTree;
 
 /// The skin pane: ten skins; a click stores the choice in Config.ini and applies it.
 class TFrameSkin : public QFrame {
@@ -11,13 +11,8 @@ class TFrameSkin : public QFrame {
 public:
     explicit TFrameSkin(QWidget* parent = nullptr);
 
-    QTreeWidget* tv = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    PaneTree* tv = nullptr;
 
 private:
     void tvClick();
-
-    bool m_doubleClick = false;
 };

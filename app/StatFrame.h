@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-class QTreeWidget;
+class PaneTree;
 
 /// The statistics pane: a menu of the result history and the question counts.
 class TFrameStat : public QFrame {
@@ -11,13 +11,8 @@ class TFrameStat : public QFrame {
 public:
     explicit TFrameStat(QWidget* parent = nullptr);
 
-    QTreeWidget* sTreeView1 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    PaneTree* sTreeView1 = nullptr;
 
 private:
     void sTreeView1Click();
-
-    bool m_doubleClick = false;
 };

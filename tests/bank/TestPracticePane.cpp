@@ -1,4 +1,5 @@
 #include "BankWindows.h"
+#include "PaneTree.h"
 
 #include "ExamTypeFrame.h"
 

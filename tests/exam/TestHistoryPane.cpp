@@ -4,6 +4,7 @@
 #include "HistoryFrame.h"
 #include "MainFrm.h"
 #include "MessageBoxes.h"
+#include "PaneTree.h"
 #include "SqliteHelper.h"
 #include "Startup.h"
 

@@ -7,6 +7,7 @@
 #include "IniHelper.h"
 #include "MainFrm.h"
 #include "MessageBoxes.h"
+#include "PaneTree.h"
 #include "SkinFrame.h"
 #include "SkinManager.h"
 #include "SqliteHelper.h"
