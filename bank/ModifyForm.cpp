@@ -1,5 +1,6 @@
 #include "ModifyForm.h"
 
+#include "BankSql.h"
 #include "EditorHelper.h"
 #include "ExamListHelper.h"
 #include "SGridHelper.h"
@@ -123,6 +124,21 @@ QHBoxLayout* TModifyForm::ButtonRow() {
     return row;
 }
 
+void TModifyForm::SetTabChain(const QList<QWidget*>& widgets) {
+    QList<QWidget*> chain = widgets;
+    chain << sbtnPreviou << sbtnNext << sbtnDelete << sbtnModify << sbtnAdd;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+bool TModifyForm::UpdateExistingRow(const QString& table, const QString& sql) {
+    return ExecTransaction([&](TSQLiteDatabase& db) {
+        if (db.GetTable(SelectByIdSql(table, CurrentID))->RowCount() == 0)
+            throw ESQLiteException(NotFoundMessage(CurrentID));
+        db.ExecSQL(sql);
+    });
+}
+
 void TModifyForm::ApplyMode() {
     SetEditorMode(EditorMode, sbtnPreviou, sbtnNext, lblExamID, sbtnDelete, sbtnModify);
 }
@@ -169,6 +185,7 @@ void TModifyForm::OpenEditor(int mode, const QString& id) {
         // What a close and a new opening in add mode would show.
         ClearEditor();
         lblMsg->clear();
+        FillYearCombo(cbExamTime);
     }
     ShowForm();
 }

@@ -85,6 +85,11 @@ protected:
     QHBoxLayout* ScoreRow(const QString& note, const QString& preset);
     /// The status line and the five buttons.
     QHBoxLayout* ButtonRow();
+    /// Tab moves through `widgets` in this order, then on to the five buttons.
+    void SetTabChain(const QList<QWidget*>& widgets);
+    /// Runs `sql`, an update of row CurrentID of `table`, in one transaction that fails when the row
+    /// is gone: a change of a deleted question must not report success while storing nothing.
+    bool UpdateExistingRow(const QString& table, const QString& sql);
 
 private:
     void ApplyMode();

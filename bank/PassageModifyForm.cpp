@@ -3,12 +3,14 @@
 #include "ExamListHelper.h"
 #include "SqliteHelper.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -105,6 +107,15 @@ TPassageModifyForm::TPassageModifyForm(const Settings& settings, QWidget* parent
     layout->addLayout(grid, 1);
     layout->addWidget(sPageControl1);
     layout->addLayout(ButtonRow());
+
+    // The pages keep the order they were built in; the buttons come after the last page. Chaining
+    // the page control itself into a tab order breaks the focus chain.
+    SetTabChain(QList<QWidget*>() << cbExamTime << cbAutoClear << cbUnAutoClose << memTopic << memAnalysis << cbScore);
+    QWidget* previous = m_tabs.last().memAnalysis;
+    for (QPushButton* button : {sbtnPreviou, sbtnNext, sbtnDelete, sbtnModify, sbtnAdd}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 QString TPassageModifyForm::TabCaption(int n) const {

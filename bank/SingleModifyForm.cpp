@@ -3,6 +3,7 @@
 #include "ExamListHelper.h"
 #include "SqliteHelper.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,8 @@ TSingleModifyForm::TSingleModifyForm(const QString& table, const QString& preset
     layout->addLayout(PaperRow());
     layout->addLayout(grid, 1);
     layout->addLayout(ButtonRow());
+    SetTabChain(QList<QWidget*>() << cbExamTime << cbAutoClear << cbUnAutoClose << memTopic << rbtnA << edA << rbtnB
+                                  << edB << rbtnC << edC << rbtnD << edD << cbScore << memAnalysis);
 }
 
 OptionControls TSingleModifyForm::Options() const {
@@ -92,7 +95,7 @@ bool TSingleModifyForm::InsertQuestion() {
 }
 
 bool TSingleModifyForm::UpdateQuestion() {
-    return ExecUpdate(SingleUpdateSql(m_table, m_values, CurrentID));
+    return UpdateExistingRow(m_table, SingleUpdateSql(m_table, m_values, CurrentID));
 }
 
 bool TSingleModifyForm::DeleteQuestion() {

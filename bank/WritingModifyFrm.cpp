@@ -53,6 +53,8 @@ TFrmWritingModify::TFrmWritingModify(QWidget* parent) : TModifyForm(parent) {
     layout->addWidget(MakeLabel(QStringLiteral("样文欣赏:")));
     layout->addWidget(memAnswer, 1);
     layout->addLayout(ButtonRow());
+    SetTabChain(QList<QWidget*>() << cbExamTime << cbScore << cbAutoClear << cbUnAutoClose << memTopic << memAnalysis
+                                  << memAnswer);
     FrmWritingModify = this;
 }
 
@@ -103,7 +105,7 @@ bool TFrmWritingModify::InsertQuestion() {
 }
 
 bool TFrmWritingModify::UpdateQuestion() {
-    return ExecUpdate(WritingUpdateSql(m_values, CurrentID));
+    return UpdateExistingRow(kTable, WritingUpdateSql(m_values, CurrentID));
 }
 
 bool TFrmWritingModify::DeleteQuestion() {

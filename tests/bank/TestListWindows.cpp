@@ -267,6 +267,38 @@ private slots:
         QCOMPARE(FrmDialogueCompletion->lblTotal->text(), QString("0"));
     }
 
+    // Tab walks each editor in the order its controls are laid out.
+    void editorTabOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("order");
+        const QString buttons = " sbtnPreviou sbtnNext sbtnDelete sbtnModify sbtnAdd";
+        const QString single = "cbExamTime cbAutoClear cbUnAutoClose memTopic rbtnA edA rbtnB edB rbtnC edC rbtnD edD "
+                               "cbScore memAnalysis";
+        const QString passage = "cbExamTime cbAutoClear cbUnAutoClose memTopic memAnalysis cbScore sPageControl1";
+        const QString tab1 = " rbtnA1 edA1 rbtnB1 edB1 rbtnC1 edC1 rbtnD1 edD1 memAnalysis1";
+        QTest::newRow("dialogue") << "dialogue" << single + buttons;
+        QTest::newRow("reading") << "reading" << passage + " edQuestion1" + tab1 + buttons;
+        QTest::newRow("vocabulary") << "vocabulary" << single + buttons;
+        QTest::newRow("cloze") << "cloze" << passage + tab1 + buttons;
+        QTest::newRow("writing") << "writing"
+                                 << "cbExamTime cbScore cbAutoClear cbUnAutoClose memTopic memAnalysis memAnswer" +
+                                        buttons;
+    }
+    void editorTabOrder() {
+        QFETCH(QString, name);
+        QFETCH(QString, order);
+        TModifyForm* editor = EditorOf(name);
+        editor->EditorMode = 1;
+        ShowAndWait(editor);
+        // The named controls only; the page control's own tab bar and scroll buttons are Qt's.
+        const QRegularExpression named("^(cb|mem|rbtn|ed|sbtn|sPageControl)");
+        QStringList walked;
+        for (QWidget* w = editor->nextInFocusChain(); w != editor; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && named.match(w->objectName()).hasMatch())
+                walked << w->objectName();
+        QCOMPARE(walked.join(' '), order);
+    }
+
     void doubleClickOpensTheRowsQuestion_data() { kinds(); }
     void doubleClickOpensTheRowsQuestion() {
         QFETCH(QString, name);

@@ -201,6 +201,13 @@ private slots:
         Press(e.form, "sbtnNext");
         QCOMPARE(e.form->lblMsg->text(), QString("该题不存在或已删除: 2！"));
         QCOMPARE(e.form->memTopic->toPlainText(), QString("one")); // the controls keep the last question
+        // A change of the missing ID stores nothing, so it must not report success.
+        MessageBoxes::ClearShown();
+        Press(e.form, "sbtnModify");
+        QCOMPARE(e.form->lblMsg->text(), QString("修改失败！"));
+        QCOMPARE(MessageBoxes::LastText(), QString("该题不存在或已删除: 2！"));
+        QVERIFY(e.form->isVisible());
+        QCOMPARE(m_bank->Scalar("select count(*) from tb_VocabularyAndStructure"), QString("2"));
         Press(e.form, "sbtnNext");
         QCOMPARE(e.form->lblMsg->text(), QString());
         QCOMPARE(e.form->lblExamID->text(), QString("题目编号: 3"));
@@ -303,6 +310,7 @@ private slots:
         QVERIFY(!e.form->sbtnModify->isEnabled());
         QVERIFY(!e.form->sbtnDelete->isEnabled());
         QCOMPARE(e.form->memTopic->toPlainText(), QString());
+        QCOMPARE(e.form->cbExamTime->currentText(), QString("1#2005年")); // as a fresh opening shows it
         Fill(e.form, "three", "a", e.form->rbtnA);
         Press(e.form, "sbtnAdd");
         QCOMPARE(m_bank->Scalar("select Topic from tb_DialogueCompletion where ID=2"), QString("two"));

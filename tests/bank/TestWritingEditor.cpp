@@ -110,6 +110,15 @@ private slots:
         QCOMPARE(f->memTopic->toPlainText(), QString());
         QCOMPARE(f->memAnalysis->toPlainText(), QString());
         QCOMPARE(f->memAnswer->toPlainText(), QString());
+        // What is typed for the missing ID is not stored, so the change must not report success.
+        TypeInto(f->memTopic, "new task");
+        TypeInto(f->memAnalysis, "new analysis");
+        TypeInto(f->memAnswer, "new essay");
+        Press(f, "sbtnModify");
+        QCOMPARE(f->lblMsg->text(), QString("修改失败！"));
+        QCOMPARE(MessageBoxes::LastText(), QString("该题不存在或已删除: 2！"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->memTopic->toPlainText(), QString("new task"));
         Press(f, "sbtnNext");
         QCOMPARE(f->memTopic->toPlainText(), QString("three"));
         QCOMPARE(f->memAnswer->toPlainText(), QString("essay"));
