@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,6 +44,7 @@ const QColor kTeal = AnswerSheetColours::Unanswered();
 const QColor kGreen = AnswerSheetColours::Right();
 const QColor kRed = AnswerSheetColours::Wrong();
 const QColor kClozePaper(211, 182, 129);
+const int kMemoMinHeight = 36;
 
 QFont Tahoma(int pixels) {
     QFont font(QStringLiteral("Tahoma"));
@@ -75,9 +78,33 @@ void FillMemo(QPlainTextEdit* memo, const QString& text) {
     memo->verticalScrollBar()->setValue(0);
 }
 
-// A radio button shows "&" as a mnemonic marker; option texts are shown as written.
+const char* const kCaptionProperty = "caption";
+
+// A radio button cannot wrap, and a caption at its full width would widen the whole window: a caption
+// wider than its option is cut with "…" and shown whole in the option's tooltip.
+void FitOptionCaption(QRadioButton* option) {
+    const QString caption = option->property(kCaptionProperty).toString();
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = caption; // the label spacing counts only beside a text
+    const int chrome =
+        option->style()
+            ->sizeFromContents(QStyle::CT_RadioButton, &style, QSize(0, option->fontMetrics().height()), option)
+            .width();
+    // Two pixels spare: the size hint measures the text a little differently from the eliding.
+    const QString shown = option->fontMetrics().elidedText(caption, Qt::ElideRight, option->width() - chrome - 2);
+    // A radio button shows "&" as a mnemonic marker; option texts are shown as written.
+    option->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    option->setToolTip(shown == caption ? QString() : caption);
+}
+
+void SetOptionCaption(QRadioButton* option, const QString& caption) {
+    option->setProperty(kCaptionProperty, caption);
+    FitOptionCaption(option);
+}
+
 QString OptionCaption(int letter, const QString& text) {
-    return Letter(letter) + QStringLiteral(". ") + QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+    return Letter(letter) + QStringLiteral(". ") + text;
 }
 
 } // namespace
@@ -224,6 +251,9 @@ QWidget* TFrmExam::BuildPage(int page) {
     memTopic[page]->setToolTip(QStringLiteral("可拖动以改变上下文本框高度"));
     memAnalysis[page] = MakeMemo(sSplitter[page], QStringLiteral("memAnalysis") + n, paper);
     memAnalysis[page]->hide();
+    // The scroll bars alone would ask for more height than the analysis gets below the question.
+    memTopic[page]->setMinimumHeight(kMemoMinHeight);
+    memAnalysis[page]->setMinimumHeight(kMemoMinHeight);
     sSplitter[page]->addWidget(memTopic[page]);
     sSplitter[page]->addWidget(memAnalysis[page]);
     sSplitter[page]->handle(1)->setToolTip(QStringLiteral("拖动可改变上下文本框高度"));
@@ -263,10 +293,12 @@ QWidget* TFrmExam::BuildPage(int page) {
     // Options at 313, 347, 380 and 414 pixels from the top of the page.
     const int gaps[] = {0, 8, 7, 8};
     for (int letter = 0; letter < 4; ++letter) {
-        auto* option = new QRadioButton(Letter(letter) + QLatin1Char('.'), sheet);
+        auto* option = new QRadioButton(sheet);
         option->setObjectName(QStringLiteral("rbtn") + Letter(letter) + n);
         option->setFont(Tahoma(16));
         option->setFixedHeight(26);
+        option->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        SetOptionCaption(option, Letter(letter) + QLatin1Char('.'));
         option->installEventFilter(this);
         // A mouse press is taken by eventFilter; clicked comes only from the keyboard (or click()).
         connect(option, &QRadioButton::clicked, this, [this, page, letter] { OptionChosen(page, letter); });
@@ -315,8 +347,9 @@ void TFrmExam::FormShow() {
 void TFrmExam::StartRun() {
     LoadAutoNextOption();
     LoadShowAnswerOption();
-    BuildQuestionSet(CurTable, PaperID);
+    // Cleared first: a run whose first question fails to display is still a run to answer and submit.
     Submitted = false;
+    BuildQuestionSet(CurTable, PaperID);
 }
 
 void TFrmExam::FormCloseQuery(bool& canClose) {
@@ -340,7 +373,15 @@ void TFrmExam::FormResize() {
 void TFrmExam::BuildQuestionSet(const QString& tableName, const QString& paperID) {
     const QString sql = QuestionSetSql(RunMode, tableName, paperID, RandomOrder);
     RandomOrder = 0;
-    std::unique_ptr<TSQLiteTable> rows = OpenTable(sql);
+    std::unique_ptr<TSQLiteTable> rows;
+    try {
+        rows = OpenTable(sql);
+    } catch (...) {
+        // No run was built: the run before must not go on being shown, timed or marked as this one.
+        Timer1->stop();
+        ClearRun();
+        throw;
+    }
 
     // Laying out the grids moves their selections; nothing may decode or answer a half-built sheet.
     m_building = true;
@@ -350,17 +391,12 @@ void TFrmExam::BuildQuestionSet(const QString& tableName, const QString& paperID
     } done{m_building};
 
     QuestionCount = rows->RowCount();
-    FillNumberGrid(sgShow, QuestionCount, sgShow->ColCount());
-    FillNumberGrid(sgHide, QuestionCount, sgHide->ColCount());
     if (QuestionCount == 0) {
-        for (int col = 0; col < kSheetColumns; ++col) {
-            sgShow->SetCells(col, 0, QString());
-            sgHide->SetCells(col, 0, QString());
-        }
-        ClearDisplay();
-        sgShow->viewport()->update();
+        ClearRun();
         return;
     }
+    FillNumberGrid(sgShow, QuestionCount, sgShow->ColCount());
+    FillNumberGrid(sgHide, QuestionCount, sgHide->ColCount());
     for (int row = 0; row < sgShow->RowCount(); ++row)
         for (int col = 0; col < sgShow->ColCount(); ++col) {
             if (sgShow->Cells(col, row).trimmed().isEmpty() || rows->Eof())
@@ -378,6 +414,21 @@ void TFrmExam::BuildQuestionSet(const QString& tableName, const QString& paperID
     DecodeKeyRecord(sgHide->Col(), sgHide->Row());
     ShowCurrentQuestion();
     sgShow->viewport()->update();
+}
+
+void TFrmExam::ClearRun() {
+    const bool building = m_building;
+    m_building = true;
+    QuestionCount = 0;
+    FillNumberGrid(sgShow, 0, sgShow->ColCount());
+    FillNumberGrid(sgHide, 0, sgHide->ColCount());
+    for (int col = 0; col < kSheetColumns; ++col) {
+        sgShow->SetCells(col, 0, QString());
+        sgHide->SetCells(col, 0, QString());
+    }
+    ClearDisplay();
+    sgShow->viewport()->update();
+    m_building = building;
 }
 
 void TFrmExam::DecodeKeyRecord(int col, int row) {
@@ -467,7 +518,7 @@ void TFrmExam::ShowSingleQuestion() {
     memTopic[page]->clear();
     FillMemo(memTopic[page], CurNo + QStringLiteral(". ") + q->FieldValByNameAsString(QStringLiteral("Topic")));
     for (int letter = 0; letter < 4; ++letter)
-        rbtn[page][letter]->setText(OptionCaption(letter, q->FieldValByNameAsString(Letter(letter))));
+        SetOptionCaption(rbtn[page][letter], OptionCaption(letter, q->FieldValByNameAsString(Letter(letter))));
     SetPageChoice(page, CurChoice);
     memAnalysis[page]->clear();
     FillMemo(memAnalysis[page], q->FieldValByNameAsString(QStringLiteral("Analysis")));
@@ -486,7 +537,7 @@ void TFrmExam::ShowPassageItem() {
         lblQuestion4->setText(CurNo + QStringLiteral(". (卷面题号:") +
                               item->FieldValByNameAsString(QStringLiteral("PaperID")) + QLatin1Char(')'));
     for (int letter = 0; letter < 4; ++letter)
-        rbtn[page][letter]->setText(OptionCaption(letter, item->FieldValByNameAsString(Letter(letter))));
+        SetOptionCaption(rbtn[page][letter], OptionCaption(letter, item->FieldValByNameAsString(Letter(letter))));
     SetPageChoice(page, CurChoice);
     memAnalysis[page]->clear();
     FillMemo(memAnalysis[page], item->FieldValByNameAsString(QStringLiteral("Analysis")));
@@ -524,7 +575,7 @@ void TFrmExam::ClearDisplay() {
     lblQuestion4->clear();
     for (int page = 0; page < 4; ++page) {
         for (int letter = 0; letter < 4; ++letter)
-            rbtn[page][letter]->setText(Letter(letter) + QLatin1Char('.'));
+            SetOptionCaption(rbtn[page][letter], Letter(letter) + QLatin1Char('.'));
         SetPageChoice(page, QString());
     }
 }
@@ -544,6 +595,11 @@ void TFrmExam::SetPageChoice(int page, const QString& letter) {
 
 bool TFrmExam::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize) {
+        if (auto* option = qobject_cast<QRadioButton*>(watched))
+            FitOptionCaption(option);
+        return TForm::eventFilter(watched, event);
+    }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         for (int page = 0; page < 4; ++page)
             for (int letter = 0; letter < 4; ++letter) {

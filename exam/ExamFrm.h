@@ -115,6 +115,8 @@ private:
     QWidget* BuildTopStrip();
     QWidget* BuildPage(int page);
     void StartRun();
+    /// Leaves an empty run: no questions on either grid and nothing displayed.
+    void ClearRun();
     void ClearDisplay();
     void OptionChosen(int page, int letter);
     void SetPageChoice(int page, const QString& letter);

@@ -3,6 +3,7 @@
 #include "ExamHelper.h"
 #include "KeyRecord.h"
 #include "MessageBoxes.h"
+#include "SqliteDatabase.h"
 #include "SqliteHelper.h"
 #include "StringGrid.h"
 
@@ -152,6 +153,9 @@ private slots:
         QVERIFY(CheckedOptions().isEmpty());
         QCOMPARE(m_exam->sPageControl1->tabText(0), QStringLiteral("PartⅠ Dialogue Completion"));
         QCOMPARE(m_exam->sPageControl1->tabText(2), QStringLiteral("Part Ⅲ Vocabulary and Structure "));
+        // The question memo keeps its height above the analysis, which takes the rest of the panel.
+        QTRY_COMPARE(Find<QPlainTextEdit>("memTopic1")->height(), 250);
+        QCOMPARE(Find<QPlainTextEdit>("memAnalysis1")->height(), 45);
     }
 
     void answersColourTheSheet() {
@@ -310,6 +314,8 @@ private slots:
         QCOMPARE(Memo("memTopic2"), QStringLiteral("The reading passage.\nSecond paragraph."));
         QCOMPARE(Option("D", 2)->text(), QStringLiteral("D. rd"));
         QCOMPARE(Memo("memAnalysis2"), QStringLiteral("Reading analysis"));
+        QTRY_COMPARE(Find<QPlainTextEdit>("memTopic2")->height(), 230);
+        QCOMPARE(Find<QPlainTextEdit>("memAnalysis2")->height(), 45);
 
         ClickCell(13);
         QCOMPARE(m_exam->sPageControl1->currentWidget(), m_exam->tsClozeTest);
@@ -324,6 +330,26 @@ private slots:
         QCOMPARE(Memo("memTopic5"), QStringLiteral("14.Write a letter of thanks."));
         QCOMPARE(Memo("memAnalysis5"), "Plan the letter.\n\n" + ExamFixture::kEssay);
         QCOMPARE(CellColour(14), kTeal);
+    }
+
+    void longOptionKeepsTheWindowWidth() {
+        const QString option = QStringLiteral("an option & a caption far longer than the page is wide, ").repeated(4);
+        m_bank->Exec("update tb_DialogueCompletion set B = " + ExamFixture::Q(option) + " where ID = 1");
+        StartPaper3();
+        const int width = m_exam->width();
+        QRadioButton* b = Option("B", 1);
+        QCOMPARE(b->toolTip(), "B. " + option);
+        QVERIFY(b->text().endsWith(QStringLiteral("…")));
+        QVERIFY(b->text().contains(QStringLiteral("&&"))); // shown as written, not as a mnemonic
+        QVERIFY(b->sizeHint().width() <= b->width());
+        QTest::qWait(50); // let a relayout happen if one were pending
+        QCOMPARE(m_exam->width(), width);
+        Press("B", 1); // the shortened option answers as any other
+        QVERIFY(Record(1).contains(QStringLiteral("{B}<0>")));
+        ClickCell(1);
+        m_exam->resize(m_exam->width() + 2000, m_exam->height());
+        QTRY_COMPARE(b->text(), "B. " + QString(option).replace("&", "&&"));
+        QCOMPARE(b->toolTip(), QString());
     }
 
     void submitReportsAndStoresOnce() {
@@ -481,6 +507,26 @@ private slots:
         QVERIFY(m_exam->Timer1->isActive());
         QCOMPARE(m_exam->QuestionCount, 14);
         QCOMPARE(ExamResultRows(), 2);
+    }
+
+    void failedLaunchLeavesNoRun() {
+        StartPaper3();
+        Press("A", 1);
+        m_exam->Timer1Timer();
+        m_bank->Exec(QStringLiteral("drop table tb_Writing")); // the next question set cannot be read
+        MessageBoxes::SetNextAnswer(true);
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException,
+                                 StartExam(1, QStringLiteral("5"), QStringLiteral("05.2009年真题")));
+        // The dropped run is neither timed nor marked as the new one.
+        QVERIFY(!m_exam->Timer1->isActive());
+        QCOMPARE(m_exam->QuestionCount, 0);
+        QCOMPARE(Record(1), QString());
+        QCOMPARE(Memo("memTopic1"), QString());
+        MessageBoxes::ClearShown();
+        QTest::mouseClick(m_exam->sbtnSubmit, Qt::LeftButton);
+        QCOMPARE(MessageBoxes::LastText(),
+                 Crlf({"【短文写作】写作题不评分。", QString(53, '_') + "\r\n", "【考试总分】0"}));
+        QCOMPARE(ExamResultRows(), 0);
     }
 
     void practiceRuns() {
