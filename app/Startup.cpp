@@ -30,23 +30,26 @@ QList<QWidget*>& Created() {
 
 void CreateAllWindows() {
     QList<QWidget*>& w = Created();
-    w << new TFrmMain;
-    w << new TFrmClozeTest;
-    w << new TFrmDialogueCompletion;
-    w << new TFrmReadingComprehension;
-    w << new TFrmVocabularyAndStructure;
-    w << new TFrmWriting;
-    w << new TFrmDialogueCompletionModify;
-    w << new TFrmExam;
-    w << new TFrmReadingComprehensionModify;
-    w << new TFrmVocabularyAndStructureModify;
-    w << new TFrmStatTopic;
-    w << new TFrmGuideShow;
-    w << new TFrmClozeTestModify;
-    w << new TFrmWritingModify;
-    w << new TFrmGuideList;
-    w << new TFrmGuideModify;
-    w << new TFrmStatEXamResult2;
+    auto* main = new TFrmMain;
+    w << main;
+    // The main window owns the others: they stay above it, even when it is maximised and clicked,
+    // and they get no taskbar entry of their own. They are destroyed before it (last created first).
+    w << new TFrmClozeTest(main);
+    w << new TFrmDialogueCompletion(main);
+    w << new TFrmReadingComprehension(main);
+    w << new TFrmVocabularyAndStructure(main);
+    w << new TFrmWriting(main);
+    w << new TFrmDialogueCompletionModify(main);
+    w << new TFrmExam(main);
+    w << new TFrmReadingComprehensionModify(main);
+    w << new TFrmVocabularyAndStructureModify(main);
+    w << new TFrmStatTopic(main);
+    w << new TFrmGuideShow(main);
+    w << new TFrmClozeTestModify(main);
+    w << new TFrmWritingModify(main);
+    w << new TFrmGuideList(main);
+    w << new TFrmGuideModify(main);
+    w << new TFrmStatEXamResult2(main);
 }
 
 void DestroyAllWindows() {

@@ -49,5 +49,5 @@ QString GuideMissingText(const QString& id) {
 }
 
 QString GuideGoneText(const QString& id) {
-    return QStringLiteral("该指南不存在或已删除: ") + id + QStringLiteral("！");
+    return QStringLiteral("该指南不存在或已删除：") + id + QStringLiteral("！");
 }

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TFrmGuideList* FrmGuideList = nullptr;
@@ -63,6 +64,12 @@ TFrmGuideList::TFrmGuideList(QWidget* parent) : TForm(parent) {
 
     connect(sbtnAdd, &QPushButton::clicked, this, &TFrmGuideList::sbtnAddClick);
     connect(sg, &StringGrid::DblClick, this, &TFrmGuideList::sgDblClick);
+    // Enter opens the selected article, as a double-click does.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(key, sg);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, &TFrmGuideList::sgDblClick);
+    }
     FrmGuideList = this;
 }
 

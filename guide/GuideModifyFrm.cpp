@@ -52,6 +52,8 @@ TFrmGuideModify::TFrmGuideModify(QWidget* parent) : TForm(parent) {
     memContent->setFont(TahomaPx(16));
     memContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memContent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the buttons, so the editor can be worked from the keyboard alone.
+    memContent->setTabChangesFocus(true);
 
     lblMsg = new QLabel(this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
@@ -110,6 +112,9 @@ void TFrmGuideModify::FormShow() {
 }
 
 void TFrmGuideModify::PrepareEditor() {
+    // Disabled first: a load that fails with an error must not leave them acting on the new ID.
+    sbtnModify->setEnabled(false);
+    sbtnDelete->setEnabled(false);
     bool loaded = m_editorMode == 1 && LoadEditor();
     sbtnModify->setEnabled(loaded);
     sbtnDelete->setEnabled(loaded);

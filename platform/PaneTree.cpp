@@ -3,6 +3,7 @@
 #include "ImageList.h"
 
 #include <QMouseEvent>
+#include <QShortcut>
 
 PaneTree::PaneTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("sTreeView1"));
@@ -17,6 +18,12 @@ PaneTree::PaneTree(QWidget* parent) : QTreeWidget(parent) {
     font.setPixelSize(15);
     setFont(font);
     viewport()->installEventFilter(this);
+    // Enter on the selected node does what a click does, for those who work from the keyboard.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(key, this);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, &PaneTree::Click);
+    }
 }
 
 QIcon PaneTree::NodeIcon() {

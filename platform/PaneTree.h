@@ -5,6 +5,7 @@
 /// The tree of a navigation pane: fixed, read-only nodes drawn with the node icons, Tahoma 15 px.
 /// Click fires once per left click anywhere in the tree. A press on the empty part keeps the
 /// selection, so such a click repeats the selected node; a double-click counts as one click.
+/// Enter on the selected node counts as a click too.
 class PaneTree : public QTreeWidget {
     Q_OBJECT
 public:

@@ -44,6 +44,8 @@ private slots:
             if (qobject_cast<TForm*>(w)) {
                 ++forms;
                 QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+                // Owned by the main window, so a click on the maximised main window cannot bury it.
+                QCOMPARE(w->parentWidget(), w == FrmMain ? nullptr : static_cast<QWidget*>(FrmMain));
             }
         QCOMPARE(forms, 17);
     }

@@ -6,6 +6,7 @@
 #include "StringGrid.h"
 #include "TestBank.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,26 @@ private slots:
         QCOMPARE(TrimBlanks(QStringLiteral(" \t\r\n\x01标题 x\x1f ")), QStringLiteral("标题 x"));
         QCOMPARE(TrimBlanks(QStringLiteral("\n\n a\n\n b \n")), QStringLiteral("a\n\n b"));
         QCOMPARE(TrimBlanks(QStringLiteral("   ")), QString());
+    }
+
+    void statements_data() {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        auto lines = [](const QStringList& l) { return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); };
+        QTest::newRow("list") << GuideListSql() << lines({" select ID,Title ", " from tb_Guide ", " order by ID desc "});
+        QTest::newRow("load") << GuideLoadSql("7") << lines({" select Title,Content ", " from tb_Guide ", " where ID = 7"});
+        QTest::newRow("show") << GuideShowSql("7") << lines({" select Title,Content ", " from tb_Guide ", " where ID =7"});
+        QTest::newRow("insert") << GuideInsertSql("It's", "a\r\nb", "2024-05-01")
+                                << lines({" insert into tb_Guide(Title,Content,CreateDate) ", " values('It''s','a\r\nb',",
+                                          "'2024-05-01')"});
+        QTest::newRow("update") << GuideUpdateSql("%1 'x'", "c", "7")
+                                << lines({" update tb_Guide set ", " Title ='%1 ''x''',", " Content='c'", " where ID =7"});
+        QTest::newRow("delete") << GuideDeleteSql("7") << lines({" delete from tb_Guide ", " where ID =7"});
+    }
+    void statements() {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
     }
 
     void listsNewestFirst() {
@@ -246,7 +267,7 @@ private slots:
         DoubleClickRow(RowOf("2"));
         QVERIFY(m_editor->isVisible());
         QCOMPARE(Msg(), GuideGoneText("2"));
-        QCOMPARE(Msg(), QStringLiteral("该指南不存在或已删除: 2！"));
+        QCOMPARE(Msg(), QStringLiteral("该指南不存在或已删除：2！"));
         QCOMPARE(m_editor->edTitle->text(), QString());
         QCOMPARE(m_editor->memContent->toPlainText(), QString());
         QVERIFY(!m_editor->sbtnModify->isEnabled());
@@ -257,8 +278,41 @@ private slots:
         // The same when the editor was closed before.
         m_editor->close();
         DoubleClickRow(RowOf("2"));
-        QCOMPARE(Msg(), QStringLiteral("该指南不存在或已删除: 2！"));
+        QCOMPARE(Msg(), QStringLiteral("该指南不存在或已删除：2！"));
         QVERIFY(!m_editor->sbtnModify->isEnabled());
+    }
+
+    void workedFromTheKeyboard() {
+        AddArticles(2);
+        m_list->show();
+        m_list->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_list));
+        m_list->sg->setFocus();
+        m_list->sg->SetRow(RowOf("1"));
+        QTest::keyClick(m_list->sg, Qt::Key_Return);
+        QVERIFY(m_editor->isVisible());
+        QCOMPARE(m_editor->CurrentID(), QStringLiteral("1"));
+        QCOMPARE(m_editor->edTitle->text(), QStringLiteral("标题1"));
+
+        // Tab leaves the article text for the buttons instead of typing into it.
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor));
+        m_editor->memContent->setFocus();
+        QTest::keyClick(m_editor->memContent, Qt::Key_Tab);
+        QCOMPARE(m_editor->memContent->toPlainText(), QStringLiteral("内容1\n第二行"));
+        QCOMPARE(QApplication::focusWidget(), m_editor->sbtnDelete);
+    }
+
+    void failedLoadLeavesNothingToModify() {
+        AddArticles(2);
+        m_list->show();
+        DoubleClickRow(RowOf("1"));
+        QVERIFY(CanModify());
+        m_bank->Exec("alter table tb_Guide rename to tb_GuideGone;");
+        // The error reaches the standard error box; the buttons must not stay live for article 2.
+        QVERIFY_THROWS_EXCEPTION(std::exception, m_editor->EditArticle(1, "2"));
+        QVERIFY(!m_editor->sbtnModify->isEnabled());
+        QVERIFY(!m_editor->sbtnDelete->isEnabled());
     }
 
     void viewerShowsArticle() {

@@ -218,6 +218,31 @@ private slots:
         QCOMPARE(FrmMain->sSkinManager1->SkinName(), QStringLiteral("Sapphire (internal)"));
     }
 
+    void enterActsLikeAClick() {
+        FrmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FrmMain));
+        QTreeWidget* skins = OpenPane<TFrameSkin>(4)->tv;
+        skins->setFocus();
+        skins->setCurrentItem(skins->topLevelItem(0));
+        QTest::keyClick(skins, Qt::Key_Down); // moving the selection alone applies nothing
+        QCOMPARE(FrmMain->sSkinManager1->SkinName(), QStringLiteral("TheFrog (internal)"));
+        QTest::keyClick(skins, Qt::Key_Return);
+        QCOMPARE(FrmMain->sSkinManager1->SkinName(), QStringLiteral("Garnet (internal)"));
+        QCOMPARE(ReadIniString("Main", "Skin", QString()), QStringLiteral("2"));
+
+        QTreeWidget* stats = OpenPane<TFrameStat>(3)->sTreeView1;
+        stats->setFocus();
+        stats->setCurrentItem(stats->topLevelItem(1));
+        QTest::keyClick(stats, Qt::Key_Enter);
+        QVERIFY(FrmStatTopic->isVisible());
+
+        QTreeWidget* guide = OpenPane<TFrameGuide>(0)->sTreeView1;
+        guide->setFocus();
+        guide->setCurrentItem(Find(guide, "01.指南列表"));
+        QTest::keyClick(guide, Qt::Key_Return);
+        QVERIFY(FrmGuideList->isVisible());
+    }
+
     void unstorableSkinChangesNothing() {
         auto* pane = OpenPane<TFrameSkin>(4);
         ClickNode(pane->tv, Find(pane->tv, "03.典雅木板"));
