@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace {
 
 struct StatementFinalizer {
@@ -20,9 +22,10 @@ QVariant ReadCell(sqlite3_stmt* stmt, int col, ColumnKind kind) {
     case ColumnKind::Real:
         return QVariant(sqlite3_column_double(stmt, col));
     case ColumnKind::Text: {
-        const void* text = sqlite3_column_text16(stmt, col);
-        int bytes = sqlite3_column_bytes16(stmt, col);
-        return QVariant(QString::fromUtf16(static_cast<const char16_t*>(text), bytes / 2));
+        // The bank stores UTF-8: taken as stored, text needs no conversion (and no allocation) by SQLite.
+        const unsigned char* text = sqlite3_column_text(stmt, col);
+        int bytes = sqlite3_column_bytes(stmt, col);
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes));
     }
     case ColumnKind::Blob: {
         const void* blob = sqlite3_column_blob(stmt, col);
@@ -53,8 +56,18 @@ ColumnKind KindFromDeclaredType(const QString& declaredType) {
 }
 
 QString RealToText(double value) {
+    // Formatting to 15 digits takes the slow exact path of the conversion; a column of reals
+    // (a list's scores) mostly repeats one value, so the last one is remembered.
+    thread_local double lastValue = 0;
+    thread_local QString lastText = QStringLiteral("0");
+    if (value == lastValue && std::signbit(value) == std::signbit(lastValue))
+        return lastText;
     QString s = QString::number(value, 'g', 15);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    lastValue = value;
+    lastText = s;
+    return s;
 }
 
 QString SQLiteErrorDescription(int code) {
@@ -154,7 +167,9 @@ void TSQLiteDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close(db);
 
 TSQLiteDatabase::TSQLiteDatabase(const QString& path, const QString& password) : m_path(path) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A connection lives within one call on one thread, so SQLite need not lock it on every call.
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db.reset(raw);
     if (!raw)
         throw ESQLiteException(QStringLiteral("Failed to open database \"%1\" : unknown error").arg(path));

@@ -209,7 +209,12 @@ void SkinManager::SetSkinName(const QString& name) {
         return;
     m_skinName = name;
     const SkinColors c = Colors(name);
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    // Restyling repolishes every widget of every window (most of start-up's time, when the main
+    // window restores the skin it already has); a skin that is already in place is left alone.
+    static QString applied;
+    const QString sheet = app ? StyleSheet(name) : QString();
+    if (app && !(applied == name && app->styleSheet() == sheet)) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QPalette pal;
         pal.setColor(QPalette::Window, c.window);
@@ -227,7 +232,8 @@ void SkinManager::SetSkinName(const QString& name) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             pal.setColor(QPalette::Disabled, role, c.disabledText);
         QApplication::setPalette(pal);
-        app->setStyleSheet(StyleSheet(name));
+        app->setStyleSheet(sheet);
+        applied = name;
     }
     emit SkinChanged(name);
 }

@@ -56,13 +56,13 @@ void StringGrid::SetColCount(int count) {
 
 void StringGrid::SetRowCount(int count) { setRowCount(qMax(0, count - m_fixedRows)); }
 
-QTableWidgetItem* StringGrid::ItemAt(int col, int row, bool create) {
+QTableWidgetItem* StringGrid::ItemAt(int col, int row, bool create, const QString& text) {
     if (col < 0 || col >= columnCount())
         return nullptr;
     if (row < m_fixedRows) {
         QTableWidgetItem* item = horizontalHeaderItem(col);
         if (!item && create) {
-            item = new QTableWidgetItem;
+            item = new QTableWidgetItem(text);
             setHorizontalHeaderItem(col, item);
         }
         return item;
@@ -72,7 +72,7 @@ QTableWidgetItem* StringGrid::ItemAt(int col, int row, bool create) {
         return nullptr;
     QTableWidgetItem* it = item(r, col);
     if (!it && create) {
-        it = new QTableWidgetItem;
+        it = new QTableWidgetItem(text);
         setItem(r, col, it);
     }
     return it;
@@ -84,8 +84,10 @@ QString StringGrid::Cells(int col, int row) const {
 }
 
 void StringGrid::SetCells(int col, int row, const QString& text) {
-    if (QTableWidgetItem* it = ItemAt(col, row, true))
+    if (QTableWidgetItem* it = ItemAt(col, row, false))
         it->setText(text);
+    else
+        ItemAt(col, row, true, text); // a new cell joins the grid with its text: one change, not two
 }
 
 int StringGrid::Col() const { return qMax(0, currentColumn()); }

@@ -46,7 +46,7 @@ signals:
     void DblClick();
 
 private:
-    QTableWidgetItem* ItemAt(int col, int row, bool create);
+    QTableWidgetItem* ItemAt(int col, int row, bool create, const QString& text = QString());
     int m_fixedRows = 0;
     DrawCellHook m_drawCell;
 };

@@ -1,0 +1,37 @@
+// The least a Qt Widgets program does to show a main window: the floor that start-up and peak
+// memory are measured against. It starts and quits the way the program's benchmark build does.
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+// The process's peak resident memory; a parent's wait4() would also count the parent's memory
+// from before the exec.
+QByteArray PeakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0);
+    return QByteArray();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Empty"));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Empty"));
+    window.showMaximized();
+    const bool timed = qEnvironmentVariableIsSet("LEXIVALE_QUIT_WHEN_SHOWN");
+    if (timed)
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    const int rc = app.exec();
+    if (timed)
+        std::printf("peak_kB=%s\n", PeakKilobytes().constData());
+    return rc;
+}
