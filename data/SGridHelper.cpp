@@ -13,12 +13,19 @@ void FillGridFromTable(StringGrid* grid, TSQLiteTable* table, int firstCol, int 
             grid->SetRowCount(firstRow + table->RowCount());
             grid->SetColCount(firstCol + table->ColCount());
             int row = firstRow;
-            while (!table->Eof()) {
-                for (int c = firstCol; c < grid->ColCount(); ++c)
-                    grid->SetCells(c, row, table->Fields(c - firstCol));
-                table->Next();
-                ++row;
+            grid->BeginUpdate();
+            try {
+                while (!table->Eof()) {
+                    for (int c = firstCol; c < grid->ColCount(); ++c)
+                        grid->SetCells(c, row, table->Fields(c - firstCol));
+                    table->Next();
+                    ++row;
+                }
+            } catch (...) {
+                grid->EndUpdate();
+                throw;
             }
+            grid->EndUpdate();
         } else {
             grid->SetRowCount(2);
             for (int c = 0; c < grid->ColCount(); ++c)

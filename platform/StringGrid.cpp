@@ -108,6 +108,20 @@ void StringGrid::SetRow(int row) {
 
 void StringGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
 
+void StringGrid::BeginUpdate() {
+    setUpdatesEnabled(false);
+    model()->blockSignals(true);
+}
+
+void StringGrid::EndUpdate() {
+    model()->blockSignals(false);
+    if (columnCount() > 0)
+        emit model()->headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit model()->dataChanged(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
+    setUpdatesEnabled(true);
+}
+
 void StringGrid::SetDrawCellHook(DrawCellHook hook) {
     m_drawCell = std::move(hook);
     viewport()->update();

@@ -38,6 +38,11 @@ public:
     void SetColWidths(int col, int width) { setColumnWidth(col, width); }
     void SetDefaultRowHeight(int height);
 
+    /// Between BeginUpdate and EndUpdate cell writes are not announced one by one; EndUpdate
+    /// announces the whole grid once. For filling many cells at a time.
+    void BeginUpdate();
+    void EndUpdate();
+
     void SetDrawCellHook(DrawCellHook hook);
     const DrawCellHook& DrawCell() const { return m_drawCell; }
 
