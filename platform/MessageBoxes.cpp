@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace MessageBoxes {
 namespace {
@@ -38,6 +39,9 @@ bool Show(Kind kind, const QString& title, const QString& text) {
     if (kind == Kind::Question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        // The program speaks Chinese; Qt's own button texts would be English without translations.
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
         // Yes or No only: Escape and the title bar's close must not answer for the user.
         box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
         box.setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -48,6 +52,7 @@ bool Show(Kind kind, const QString& title, const QString& text) {
         return result == QMessageBox::Yes;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
     return true;
 }
