@@ -56,7 +56,9 @@ void StringGrid::SetColCount(int count) {
 
 void StringGrid::SetRowCount(int count) { setRowCount(qMax(0, count - m_fixedRows)); }
 
-QTableWidgetItem* StringGrid::ItemAt(int col, int row, bool create, const QString& text) {
+QTableWidgetItem* StringGrid::ItemAt(int col, int row, bool create, const QString& text, bool* created) {
+    if (created)
+        *created = false;
     if (col < 0 || col >= columnCount())
         return nullptr;
     if (row < m_fixedRows) {
@@ -64,6 +66,8 @@ QTableWidgetItem* StringGrid::ItemAt(int col, int row, bool create, const QStrin
         if (!item && create) {
             item = new QTableWidgetItem(text);
             setHorizontalHeaderItem(col, item);
+            if (created)
+                *created = true;
         }
         return item;
     }
@@ -74,6 +78,8 @@ QTableWidgetItem* StringGrid::ItemAt(int col, int row, bool create, const QStrin
     if (!it && create) {
         it = new QTableWidgetItem(text);
         setItem(r, col, it);
+        if (created)
+            *created = true;
     }
     return it;
 }
@@ -84,10 +90,11 @@ QString StringGrid::Cells(int col, int row) const {
 }
 
 void StringGrid::SetCells(int col, int row, const QString& text) {
-    if (QTableWidgetItem* it = ItemAt(col, row, false))
+    // A new cell joins the grid with its text: one change, not two, and one lookup.
+    bool created = false;
+    QTableWidgetItem* it = ItemAt(col, row, true, text, &created);
+    if (it && !created)
         it->setText(text);
-    else
-        ItemAt(col, row, true, text); // a new cell joins the grid with its text: one change, not two
 }
 
 int StringGrid::Col() const { return qMax(0, currentColumn()); }

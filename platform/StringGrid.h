@@ -51,7 +51,7 @@ signals:
     void DblClick();
 
 private:
-    QTableWidgetItem* ItemAt(int col, int row, bool create, const QString& text = QString());
+    QTableWidgetItem* ItemAt(int col, int row, bool create, const QString& text = QString(), bool* created = nullptr);
     int m_fixedRows = 0;
     DrawCellHook m_drawCell;
 };
