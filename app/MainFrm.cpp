@@ -20,17 +20,9 @@
 
 TFrmMain* FrmMain = nullptr;
 
-namespace {
-const char* const kSkinNames[] = {
-    "TheFrog (internal)",  "Garnet (internal)", "Wood (internal)",     "UnderWater (internal)", "Winter2003 (internal)",
-    "Sapphire (internal)", "Vista (internal)",  "Windows8 (internal)", "AndroidOS (internal)",  "Cold (internal)",
-};
-} // namespace
-
 QString SkinNameForNumber(int number) {
-    if (number < 1 || number > 10)
-        return QString();
-    return QString::fromLatin1(kSkinNames[number - 1]);
+    // The skin manager holds the ten skins in skin-number order.
+    return SkinManager::SkinNames().value(number - 1);
 }
 
 TFrmMain::TFrmMain(QWidget* parent) : TForm(parent) {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -109,12 +110,16 @@ QString SQLiteErrorDescription(int code) {
     return QStringLiteral("Unknown SQLite Error Code \"%1\"").arg(code);
 }
 
-QString TSQLiteTable::Fields(int col) const {
+const QVariant& TSQLiteTable::Cell(int col) const {
     if (Eof())
         throw ESQLiteException(QStringLiteral("Table is at End of File"));
     if (col < 0 || col >= m_names.size())
         throw ESQLiteException(QStringLiteral("Field index out of range: %1").arg(col));
-    const QVariant& v = m_rows[m_row][col];
+    return m_rows[m_row][col];
+}
+
+QString TSQLiteTable::Fields(int col) const {
+    const QVariant& v = Cell(col);
     switch (m_kinds[col]) {
     case ColumnKind::Integer:
         return v.isValid() ? QString::number(v.toLongLong()) : QStringLiteral("0");
@@ -141,11 +146,7 @@ QString TSQLiteTable::FieldValByNameAsString(const QString& name) const {
 }
 
 qint64 TSQLiteTable::FieldAsInteger(int col) const {
-    if (Eof())
-        throw ESQLiteException(QStringLiteral("Table is at End of File"));
-    if (col < 0 || col >= m_names.size())
-        throw ESQLiteException(QStringLiteral("Field index out of range: %1").arg(col));
-    const QVariant& v = m_rows[m_row][col];
+    const QVariant& v = Cell(col);
     switch (m_kinds[col]) {
     case ColumnKind::Integer:
     case ColumnKind::None:
@@ -204,23 +205,23 @@ void TSQLiteDatabase::RaiseStatementError(const QString& message, const QString&
 }
 
 namespace {
-Statement Prepare(sqlite3* db, const QString& sql, int* rc) {
+// Compiles the first statement of the text; throws as the statement errors say.
+Statement Prepare(sqlite3* db, const QString& sql, const std::function<void(const QString&)>& raise) {
     sqlite3_stmt* stmt = nullptr;
     const void* tail = nullptr;
-    *rc = sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * sizeof(char16_t)), &stmt, &tail);
-    return Statement(stmt);
+    int rc = sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * sizeof(char16_t)), &stmt, &tail);
+    Statement statement(stmt);
+    if (rc != SQLITE_OK)
+        raise(QStringLiteral("Error executing SQL"));
+    if (!statement)
+        raise(QStringLiteral("Could not prepare SQL statement"));
+    return statement;
 }
 } // namespace
 
 void TSQLiteDatabase::ExecSQL(const QString& sql) {
-    int rc = 0;
-    Statement stmt = Prepare(m_db.get(), sql, &rc);
-    if (rc != SQLITE_OK)
-        RaiseStatementError(QStringLiteral("Error executing SQL"), sql);
-    if (!stmt)
-        RaiseStatementError(QStringLiteral("Could not prepare SQL statement"), sql);
-    rc = sqlite3_step(stmt.get());
-    if (rc != SQLITE_DONE) {
+    Statement stmt = Prepare(m_db.get(), sql, [&](const QString& message) { RaiseStatementError(message, sql); });
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
         // The connection's error code and message are only set once the statement is reset.
         sqlite3_reset(stmt.get());
         RaiseStatementError(QStringLiteral("Error executing SQL statement"), sql);
@@ -236,16 +237,11 @@ void TSQLiteDatabase::ExecScript(const QString& sql) {
 }
 
 std::unique_ptr<TSQLiteTable> TSQLiteDatabase::GetTable(const QString& sql) {
-    int rc = 0;
-    Statement stmt = Prepare(m_db.get(), sql, &rc);
-    if (rc != SQLITE_OK)
-        RaiseStatementError(QStringLiteral("Error executing SQL"), sql);
-    if (!stmt)
-        RaiseStatementError(QStringLiteral("Could not prepare SQL statement"), sql);
+    Statement stmt = Prepare(m_db.get(), sql, [&](const QString& message) { RaiseStatementError(message, sql); });
     auto table = std::make_unique<TSQLiteTable>();
     int cols = 0;
     for (;;) {
-        rc = sqlite3_step(stmt.get());
+        int rc = sqlite3_step(stmt.get());
         if (rc == SQLITE_DONE)
             break;
         if (rc == SQLITE_BUSY)

@@ -63,6 +63,8 @@ public:
 
 private:
     friend class TSQLiteDatabase;
+    /// The current row's value in column col; throws at end of table or for a bad column.
+    const QVariant& Cell(int col) const;
     QStringList m_names;
     QVector<ColumnKind> m_kinds;
     QVector<QVector<QVariant>> m_rows;
