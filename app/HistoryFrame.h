@@ -16,6 +16,4 @@ public:
 
     /// Runs the action of the selected node; nothing when no node is selected.
     void sTreeView1Click();
-
-private:
 };

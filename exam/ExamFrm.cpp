@@ -482,30 +482,17 @@ void TFrmExam::sgHideSelectCell(int col, int row) {
 // ---- display ---------------------------------------------------------------------------------
 
 void TFrmExam::ShowCurrentQuestion() {
-    switch (TopicTypeOfTable(CurTable)) {
-    case 1:
-        ShowSingleQuestion();
-        sPageControl1->setCurrentWidget(tsDialogueCompletion);
-        break;
-    case 2:
-        ShowPassageItem();
-        sPageControl1->setCurrentWidget(tsReadingComprehension);
-        break;
-    case 3:
-        ShowSingleQuestion();
-        sPageControl1->setCurrentWidget(tsVocabularyAndStructure);
-        break;
-    case 4:
-        ShowPassageItem();
-        sPageControl1->setCurrentWidget(tsClozeTest);
-        break;
-    case 5:
+    // Question type n is shown on page n - 1.
+    const int type = TopicTypeOfTable(CurTable);
+    if (type < 1)
+        return;
+    if (type == 5)
         ShowWritingTask();
-        sPageControl1->setCurrentWidget(tsWriting);
-        break;
-    default:
-        break;
-    }
+    else if (IsPassagePage(type - 1))
+        ShowPassageItem();
+    else
+        ShowSingleQuestion();
+    sPageControl1->setCurrentIndex(type - 1);
 }
 
 void TFrmExam::ShowSingleQuestion() {

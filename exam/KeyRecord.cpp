@@ -80,12 +80,9 @@ bool DecodeKeyFields(const QString& record, KeyFields* fields) {
     *fields = KeyFields();
     if (record.isEmpty())
         return false;
-    KeyFields f;
-    if (DecodeStrict(record, &f)) {
-        *fields = f;
-        return true;
-    }
-    DecodeLoose(record, fields);
+    // DecodeLoose sets every field, so what a failed strict decoding left is overwritten.
+    if (!DecodeStrict(record, fields))
+        DecodeLoose(record, fields);
     return true;
 }
 

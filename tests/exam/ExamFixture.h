@@ -21,6 +21,14 @@ inline const QString kEssay = QStringLiteral("A Letter (model)\n《Dear Tom》 �
 /// Keys of paper 3 in run order; the Writing task has none.
 inline const QStringList kPaper3Keys = {"A", "B", "C", "D", "A", "B", "D", "A", "C", "C", "A", "A", "B"};
 
+/// The lines, each ended with CR LF, as a report of a run is written.
+inline QString Crlf(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
 inline QString Q(const QString& text) {
     return QLatin1Char('\'') + QString(text).replace('\'', "''") + QLatin1Char('\'');
 }

@@ -1,3 +1,4 @@
+#include "ExamFixture.h"
 #include "ExamReport.h"
 #include "KeyRecord.h"
 
@@ -6,12 +7,7 @@
 namespace {
 const QString kEssay = QStringLiteral("My Weekend (first draft)\n【Draft】 I read 《The Old Man and the Sea》 and "
                                       "〖notes〗 {x} <b> [1]. It ends.");
-QString Crlf(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
+using ExamFixture::Crlf;
 } // namespace
 
 class TestExamLogic : public QObject {

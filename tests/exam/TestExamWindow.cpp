@@ -25,12 +25,7 @@ const QColor kTeal = AnswerSheetColours::Unanswered();
 const QColor kGreen = AnswerSheetColours::Right();
 const QColor kRed = AnswerSheetColours::Wrong();
 
-QString Crlf(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
+using ExamFixture::Crlf;
 
 } // namespace
 
