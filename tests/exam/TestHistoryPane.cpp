@@ -35,7 +35,6 @@ private slots:
         m_bank = std::make_unique<TestBank>();
         ExamFixture::Fill(*m_bank);
         CreateAllWindows();
-        DatabasePassword = TestBank::Password(); // the main window set the program's own
         FrmMain->sFrameBar1->SetAnimated(false);
         FrmMain->resize(900, 700);
         FrmMain->show();
