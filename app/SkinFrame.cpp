@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 // Captions in skin-number order: entry i stores skin number i + 1.
 const char* const kSkinCaptions[] = {
@@ -35,7 +37,7 @@ void TFrameSkin::tvClick() {
     if (!node || !node->isSelected())
         return;
     const QString caption = node->text(0);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(std::size(kSkinCaptions)); ++i) {
         if (caption != QString::fromUtf8(kSkinCaptions[i]))
             continue;
         // A choice that cannot be stored is read back as the old number, so the look stays.

@@ -1,25 +1,12 @@
 // The least a Qt Widgets program does to show a main window: the floor that start-up and peak
 // memory are measured against. It starts and quits the way the program's benchmark build does.
+#include "PeakMemory.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-
-namespace {
-// The process's peak resident memory; a parent's wait4() would also count the parent's memory
-// from before the exec.
-QByteArray PeakKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QByteArray();
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0);
-    return QByteArray();
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -9,27 +9,13 @@
 #include "ExamReport.h"
 #include "MainFrm.h"
 #include "MessageBoxes.h"
+#include "PeakMemory.h"
 #include "SqliteHelper.h"
 #include "Startup.h"
 
-#include <QFile>
 #include <QToolButton>
 
 #include <cstdio>
-
-namespace {
-// The process's peak resident memory; a parent's wait4() would also count the parent's memory
-// from before the exec.
-QByteArray PeakKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QByteArray();
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0);
-    return QByteArray();
-}
-} // namespace
 
 int main(int argc, char** argv) {
     LxApplication app(argc, argv);

@@ -132,11 +132,11 @@ void TFrmGuideModify::CaptureEditor() {
 }
 
 bool TFrmGuideModify::ValidateEditor() {
-    if (TrimBlanks(m_title).isEmpty()) {
+    if (m_title.isEmpty()) {
         lblMsg->setText(QStringLiteral("请输入指南标题！"));
         return true;
     }
-    if (TrimBlanks(m_content).isEmpty()) {
+    if (m_content.isEmpty()) {
         lblMsg->setText(QStringLiteral("请输入指南内容！"));
         return true;
     }

@@ -494,6 +494,7 @@ QList<Problem> CheckPaths(const QStringList& paths, const PaperNames* names) {
     QSet<QString> done;
     QMap<QString, PaperNames> bases;  // base.json path -> its papers
     QMap<qint64, QString> paperFiles; // paper ID -> first file holding it
+    QMap<QString, qint64> idOfFile;   // canonical path of a readable file -> its paper ID (0 if none)
     for (const QString& file : files) {
         const QString canonical = QFileInfo(file).canonicalFilePath();
         if (done.contains(canonical))
@@ -505,6 +506,7 @@ QList<Problem> CheckPaths(const QStringList& paths, const PaperNames* names) {
             problems.append({file, QString(), StripFile(error, file), false});
             continue;
         }
+        idOfFile.insert(canonical, doc.value(QLatin1String("paper")).toObject().value(QLatin1String("id")).toInteger());
         const PaperNames* fileNames = names;
         if (!fileNames && KindOf(doc) == Kind::Paper) {
             const QString base = BaseFor(file);
@@ -547,12 +549,12 @@ QList<Problem> CheckPaths(const QStringList& paths, const PaperNames* names) {
             continue;
         }
         QMap<qint64, QString> fileOfPaper;
+        // Every paper file of the folder was read above; an unreadable one is already reported.
         for (const QString& file : BankFile::PaperFiles(folder)) {
-            QJsonObject doc;
-            if (!BankFile::ReadJson(file, &doc, &error))
+            const auto read = idOfFile.constFind(QFileInfo(file).canonicalFilePath());
+            if (read == idOfFile.cend())
                 continue;
-            const QJsonObject paper = doc.value(QLatin1String("paper")).toObject();
-            const qint64 id = paper.value(QLatin1String("id")).toInteger();
+            const qint64 id = read.value();
             fileOfPaper.insert(id, file);
             if (base.names.contains(id)) {
                 const QString wanted = BankFile::PaperFileName(id, base.names.value(id));
@@ -621,24 +623,28 @@ QList<Overlap> FindOverlaps(const QString& dir, double threshold, QStringList* e
     struct Topic {
         QString file, where, text, normal;
     };
-    QList<Overlap> found;
-    for (const QString& section : {QStringLiteral("dialogue"), QStringLiteral("vocabulary")}) {
-        QList<Topic> topics;
-        for (const QString& name : QDir(papersDir).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-            const QString file = QDir(papersDir).filePath(name);
-            QJsonObject doc;
-            QString error;
-            if (!BankFile::ReadJson(file, &doc, &error)) {
-                if (section == QLatin1String("dialogue"))
-                    errors->append(error);
-                continue;
-            }
-            const QJsonArray list = doc.value(section).toArray();
+    const QString sections[] = {QStringLiteral("dialogue"), QStringLiteral("vocabulary")};
+    QList<Topic> topicsOf[2];
+    // Each file is read once for both sections.
+    for (const QString& name : QDir(papersDir).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const QString file = QDir(papersDir).filePath(name);
+        QJsonObject doc;
+        QString error;
+        if (!BankFile::ReadJson(file, &doc, &error)) {
+            errors->append(error);
+            continue;
+        }
+        for (int s = 0; s < 2; ++s) {
+            const QJsonArray list = doc.value(sections[s]).toArray();
             for (int i = 0; i < list.size(); ++i) {
                 const QString text = list[i].toObject().value(QLatin1String("topic")).toString();
-                topics.append({name, section + QLatin1Char(' ') + QString::number(i + 1), text, NormalizeTopic(text)});
+                topicsOf[s].append(
+                    {name, sections[s] + QLatin1Char(' ') + QString::number(i + 1), text, NormalizeTopic(text)});
             }
         }
+    }
+    QList<Overlap> found;
+    for (const QList<Topic>& topics : topicsOf) {
         for (int i = 0; i < topics.size(); ++i)
             for (int j = i + 1; j < topics.size(); ++j) {
                 const QString& a = topics[i].normal;
