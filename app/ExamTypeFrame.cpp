@@ -9,6 +9,8 @@
 
 #include <QVBoxLayout>
 
+#include <iterator>
+
 TFrameExamType::TFrameExamType(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("TFrameExamType"));
     resize(220, 119);
@@ -31,7 +33,7 @@ void TFrameExamType::sTreeView1Click() {
     TForm* windows[] = {FrmDialogueCompletion, FrmReadingComprehension, FrmVocabularyAndStructure, FrmClozeTest,
                         FrmWriting};
     const int index = sTreeView1->indexOfTopLevelItem(node);
-    if (index < 0 || index >= 5 || !windows[index])
+    if (index < 0 || index >= int(std::size(windows)) || !windows[index])
         return;
     windows[index]->ShowForm();
 }

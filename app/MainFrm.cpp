@@ -1,4 +1,5 @@
 #include "MainFrm.h"
+#include "Fonts.h"
 
 #include "AppSettings.h"
 #include "ExamTypeFrame.h"
@@ -50,14 +51,14 @@ TFrmMain::TFrmMain(QWidget* parent) : TForm(parent) {
     sFrameBar1 = new FrameBar(sSplitter1);
     sFrameBar1->setObjectName(QStringLiteral("sFrameBar1"));
     sFrameBar1->setMinimumWidth(220);
-    QFont barFont(QStringLiteral("Tahoma"));
-    barFont.setPixelSize(15);
+    QFont barFont = TahomaFont(15);
     sFrameBar1->setFont(barFont);
     sFrameBar1->AddItem(QStringLiteral("自考指南"), ImgList::Icon(0), [] { return new TFrameGuide; });
     sFrameBar1->AddItem(QStringLiteral("模拟试题"), ImgList::Icon(1), [] { return new TFrameHistory; });
     sFrameBar1->AddItem(QStringLiteral("专项练习"), ImgList::Icon(2), [] { return new TFrameExamType; });
     sFrameBar1->AddItem(QStringLiteral("统计分析"), ImgList::Icon(3), [] { return new TFrameStat; });
-    sFrameBar1->AddItem(QStringLiteral("界面风格"), ImgList::Icon(4), [] { return new TFrameSkin; }, 0);
+    sFrameBar1->AddItem(
+        QStringLiteral("界面风格"), ImgList::Icon(4), [] { return new TFrameSkin; }, 0);
 
     // The rest of the client area stays empty and shows the skin's background.
     auto* client = new QWidget(sSplitter1);

@@ -9,19 +9,9 @@ QString Q(const QString& text) {
 const QString kComma = QStringLiteral(",");
 
 bool Missing(const QString& value) {
-    return EditorTrim(value).isEmpty();
+    return TrimBlanks(value).isEmpty();
 }
 } // namespace
-
-QString EditorTrim(const QString& text) {
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 QString SelectByIdSql(const QString& table, const QString& id) {
     return SqlText() << QStringLiteral(" select * ") << QStringLiteral(" from ") + table

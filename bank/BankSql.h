@@ -3,11 +3,10 @@
 // Statement texts, captured values and mandatory checks of the question editors. Everything here is
 // plain text work with no window in it.
 
+#include "StringHelper.h"
+
 #include <QString>
 #include <QVector>
-
-/// Trims blanks and control characters (everything up to U+0020) from both ends.
-QString EditorTrim(const QString& text);
 
 // ---- any table ----
 /// " select * " / " from " + table / " where ID =" + id

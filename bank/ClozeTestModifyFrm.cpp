@@ -4,20 +4,10 @@
 
 TFrmClozeTestModify* FrmClozeTestModify = nullptr;
 
-namespace {
-TPassageModifyForm::Settings EditorSettings() {
-    TPassageModifyForm::Settings s;
-    s.TopicTable = QStringLiteral("tb_ClozeTestTopic");
-    s.ItemTable = QStringLiteral("tb_ClozeTestItem");
-    s.Items = 10;
-    s.Cloze = true;
-    s.PresetScore = QStringLiteral("1");
-    s.ScoreNote = QStringLiteral("每题 1 分");
-    return s;
-}
-} // namespace
-
-TFrmClozeTestModify::TFrmClozeTestModify(QWidget* parent) : TPassageModifyForm(EditorSettings(), parent) {
+TFrmClozeTestModify::TFrmClozeTestModify(QWidget* parent)
+    : TPassageModifyForm(
+          {QStringLiteral("tb_ClozeTestTopic"), QStringLiteral("tb_ClozeTestItem"), 10, true, QStringLiteral("1")},
+          parent) {
     setObjectName(QStringLiteral("FrmClozeTestModify"));
     setWindowTitle(QStringLiteral("修改完形填空 - Cloze Test"));
     FrmClozeTestModify = this;

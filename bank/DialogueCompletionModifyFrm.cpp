@@ -5,8 +5,7 @@
 TFrmDialogueCompletionModify* FrmDialogueCompletionModify = nullptr;
 
 TFrmDialogueCompletionModify::TFrmDialogueCompletionModify(QWidget* parent)
-    : TSingleModifyForm(QStringLiteral("tb_DialogueCompletion"), QStringLiteral("1"), QStringLiteral("每题 1 分"), true,
-                        parent) {
+    : TSingleModifyForm(QStringLiteral("tb_DialogueCompletion"), QStringLiteral("1"), true, parent) {
     setObjectName(QStringLiteral("FrmDialogueCompletionModify"));
     setWindowTitle(QStringLiteral("修改会话技能 - Dialogue Completion"));
     FrmDialogueCompletionModify = this;

@@ -1,4 +1,5 @@
 #include "ModifyForm.h"
+#include "Fonts.h"
 
 #include "BankSql.h"
 #include "EditorHelper.h"
@@ -17,10 +18,10 @@
 
 TModifyForm::TModifyForm(QWidget* parent) : TForm(parent) {
     InitFormStyle(this);
-    setFont(TahomaPx(13));
+    setFont(TahomaFont(13));
 
     lblExamID = MakeLabel(QStringLiteral("题目编号: 0"), QStringLiteral("lblExamID"));
-    lblExamID->setFont(TahomaPx(14));
+    lblExamID->setFont(TahomaFont(14));
     cbExamTime = new QComboBox(this);
     cbExamTime->setObjectName(QStringLiteral("cbExamTime"));
     cbExamTime->setFixedWidth(145);
@@ -36,7 +37,7 @@ TModifyForm::TModifyForm(QWidget* parent) : TForm(parent) {
     memAnalysis = MakeMemo(QStringLiteral("memAnalysis"));
     lblMsg = MakeLabel(QString(), QStringLiteral("lblMsg"));
     // Bold rather than coloured, so the status line reads in every skin.
-    QFont msgFont = TahomaPx(13);
+    QFont msgFont = TahomaFont(13);
     msgFont.setBold(true);
     lblMsg->setFont(msgFont);
 
@@ -59,12 +60,6 @@ TModifyForm::TModifyForm(QWidget* parent) : TForm(parent) {
     connect(sbtnModify, &QPushButton::clicked, this, &TModifyForm::sbtnModifyClick);
     connect(sbtnAdd, &QPushButton::clicked, this, &TModifyForm::sbtnAddClick);
     ApplyMode();
-}
-
-QFont TModifyForm::TahomaPx(int pixels) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    return f;
 }
 
 QLabel* TModifyForm::MakeLabel(const QString& text, const QString& name) {
@@ -102,13 +97,12 @@ QHBoxLayout* TModifyForm::PaperRow() {
     return row;
 }
 
-QHBoxLayout* TModifyForm::ScoreRow(const QString& note, const QString& preset) {
+QHBoxLayout* TModifyForm::ScoreRow(const QString& preset) {
     FillScoreCombo(cbScore, preset);
     auto* row = new QHBoxLayout;
     row->addWidget(cbScore);
     row->addSpacing(8);
-    QLabel* noteLabel = MakeLabel(note, QStringLiteral("lblScoreNote"));
-    row->addWidget(noteLabel);
+    row->addWidget(MakeLabel(QStringLiteral("每题 ") + preset + QStringLiteral(" 分"), QStringLiteral("lblScoreNote")));
     row->addStretch(1);
     return row;
 }
@@ -133,10 +127,14 @@ void TModifyForm::SetTabChain(const QList<QWidget*>& widgets) {
 
 bool TModifyForm::UpdateExistingRow(const QString& table, const QString& sql) {
     return ExecTransaction([&](TSQLiteDatabase& db) {
-        if (db.GetTable(SelectByIdSql(table, CurrentID))->RowCount() == 0)
-            throw ESQLiteException(NotFoundMessage(CurrentID));
+        RequireCurrentRow(db, table);
         db.ExecSQL(sql);
     });
+}
+
+void TModifyForm::RequireCurrentRow(TSQLiteDatabase& db, const QString& table) const {
+    if (db.GetTable(SelectByIdSql(table, CurrentID))->RowCount() == 0)
+        throw ESQLiteException(NotFoundMessage(CurrentID));
 }
 
 void TModifyForm::ApplyMode() {

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TSQLiteDatabase;
 
 /// What the five question editors share: the editor state, the controls every editor has, and the
 /// show, close, add, change, delete and step sequences. Each editor supplies its own controls,
@@ -75,14 +76,13 @@ protected:
     virtual void LoadFailed();
 
     // Layout helpers for the editors.
-    static QFont TahomaPx(int pixels);
     QLabel* MakeLabel(const QString& text, const QString& name = QString());
     QPlainTextEdit* MakeMemo(const QString& name);
     QLineEdit* MakeEdit(const QString& name);
     /// The paper combo with its label and the two check boxes in one row.
     QHBoxLayout* PaperRow();
-    /// The score combo, with `preset` selected, and the note beside it.
-    QHBoxLayout* ScoreRow(const QString& note, const QString& preset);
+    /// The score combo, with `preset` selected, and the note "每题 <preset> 分" beside it.
+    QHBoxLayout* ScoreRow(const QString& preset);
     /// The status line and the five buttons.
     QHBoxLayout* ButtonRow();
     /// Tab moves through `widgets` in this order, then on to the five buttons.
@@ -90,6 +90,8 @@ protected:
     /// Runs `sql`, an update of row CurrentID of `table`, in one transaction that fails when the row
     /// is gone: a change of a deleted question must not report success while storing nothing.
     bool UpdateExistingRow(const QString& table, const QString& sql);
+    /// Inside a transaction: raises the not-found error when row CurrentID of `table` is gone.
+    void RequireCurrentRow(TSQLiteDatabase& db, const QString& table) const;
 
 private:
     void ApplyMode();

@@ -95,7 +95,7 @@ TPassageModifyForm::TPassageModifyForm(const Settings& settings, QWidget* parent
     grid->addWidget(MakeLabel(QStringLiteral("篇章大意:")), 1, 0, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(memAnalysis, 1, 1);
     grid->addWidget(MakeLabel(QStringLiteral("每题分值:")), 2, 0, Qt::AlignRight);
-    grid->addLayout(ScoreRow(m_settings.ScoreNote, m_settings.PresetScore), 2, 1);
+    grid->addLayout(ScoreRow(m_settings.PresetScore), 2, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
@@ -140,33 +140,29 @@ void TPassageModifyForm::ClearTab(const ItemTab& tab) {
     tab.memAnalysis->clear();
 }
 
-void TPassageModifyForm::ForgetItemIds() {
-    for (const ItemTab& tab : m_tabs)
-        tab.lblQuestionID->setText(QStringLiteral("0"));
-}
-
 void TPassageModifyForm::LoadFailed() {
     TModifyForm::LoadFailed();
-    ForgetItemIds();
+    for (const ItemTab& tab : m_tabs)
+        tab.lblQuestionID->setText(QStringLiteral("0"));
 }
 
 void TPassageModifyForm::CaptureEditor() {
     m_values = PassageValues();
     m_values.ExamTimeID = ComboItemId(cbExamTime->currentText());
     m_values.Score = cbScore->currentText();
-    m_values.Topic = EditorTrim(MemoText(memTopic));
-    m_values.MainIdea = EditorTrim(MemoText(memAnalysis));
+    m_values.Topic = TrimBlanks(MemoText(memTopic));
+    m_values.MainIdea = TrimBlanks(MemoText(memAnalysis));
     for (const ItemTab& tab : m_tabs) {
         PassageItemValues item;
         item.ItemID = tab.lblQuestionID->text();
         if (tab.edQuestion)
             item.Question = tab.edQuestion->text();
-        item.A = EditorTrim(tab.Options.Edits[0]->text());
-        item.B = EditorTrim(tab.Options.Edits[1]->text());
-        item.C = EditorTrim(tab.Options.Edits[2]->text());
-        item.D = EditorTrim(tab.Options.Edits[3]->text());
+        item.A = TrimBlanks(tab.Options.Edits[0]->text());
+        item.B = TrimBlanks(tab.Options.Edits[1]->text());
+        item.C = TrimBlanks(tab.Options.Edits[2]->text());
+        item.D = TrimBlanks(tab.Options.Edits[3]->text());
         item.Answer = GetAnswerLetter(tab.Options);
-        item.Analysis = EditorTrim(MemoText(tab.memAnalysis));
+        item.Analysis = TrimBlanks(MemoText(tab.memAnalysis));
         m_values.Items << item;
     }
 }
@@ -183,9 +179,8 @@ void TPassageModifyForm::LoadEditor() {
     auto passage = OpenTable(SelectByIdSql(m_settings.TopicTable, CurrentID));
     if (passage->RowCount() == 0) {
         lblMsg->setText(NotFoundMessage(CurrentID));
-        ClearEditor();
         // The shown IDs belonged to another passage; a change must never touch those items.
-        ForgetItemIds();
+        LoadFailed();
         return;
     }
     lblMsg->clear();
@@ -230,8 +225,7 @@ bool TPassageModifyForm::UpdateQuestion() {
     QVector<QString> newIds(m_values.Items.size());
     bool ok = ExecTransaction([this, &newIds](TSQLiteDatabase& db) {
         // Items added to a passage that is gone would belong to nothing.
-        if (db.GetTable(SelectByIdSql(m_settings.TopicTable, CurrentID))->RowCount() == 0)
-            throw ESQLiteException(NotFoundMessage(CurrentID));
+        RequireCurrentRow(db, m_settings.TopicTable);
         db.ExecSQL(PassageUpdateSql(m_settings.TopicTable, m_values, CurrentID));
         m_values.TopicLink = CurrentID;
         for (int i = 0; i < m_values.Items.size(); ++i) {

@@ -20,7 +20,6 @@ public:
         int Items = 0;
         bool Cloze = false; ///< Cloze Test: no question edits, PaperID written on insert
         QString PresetScore;
-        QString ScoreNote;
     };
 
     /// The controls of one tab; Question is null for Cloze Test.
@@ -58,7 +57,6 @@ private:
     QString NumberCaption(int n) const;
     QString ItemInsertSql(const PassageItemValues& item, int n) const;
     void ClearTab(const ItemTab& tab);
-    void ForgetItemIds();
 
     Settings m_settings;
     QVector<ItemTab> m_tabs;

@@ -1,7 +1,9 @@
 #include "QuestionListForm.h"
+#include "Fonts.h"
 
 #include "AppSettings.h"
 #include "ExamHelper.h"
+#include "ExamListHelper.h"
 #include "IniHelper.h"
 #include "ModifyForm.h"
 #include "SGridHelper.h"
@@ -15,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QFont TahomaPx(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 const QString kHint = QStringLiteral("双击修改试题");
 } // namespace
 
@@ -29,7 +24,7 @@ TQuestionListForm::TQuestionListForm(const QString& listTable, const QString& pr
                                      QWidget* parent)
     : TForm(parent), m_listTable(listTable), m_practiceTable(practiceTable) {
     InitFormStyle(this);
-    setFont(TahomaPx(13));
+    setFont(TahomaFont(13));
     resize(624, 442);
 
     auto* paperLabel = new QLabel(QStringLiteral("真题年份:"), this);
@@ -39,7 +34,7 @@ TQuestionListForm::TQuestionListForm(const QString& listTable, const QString& pr
     auto* totalLabel = new QLabel(QStringLiteral("试题量:"), this);
     lblTotal = new QLabel(QStringLiteral("0"), this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    lblTotal->setFont(TahomaPx(18, true));
+    lblTotal->setFont(TahomaFont(18, true));
     lblTotal->setMinimumWidth(40);
 
     auto button = [this](const QString& caption, const QString& name) {
@@ -77,12 +72,7 @@ TQuestionListForm::TQuestionListForm(const QString& listTable, const QString& pr
     sg->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sg->setToolTip(kHint);
-    const char* const headers[] = {"序号", "年份", "题目", "分值"};
-    const int widths[] = {50, 80, 400, 50};
-    for (int c = 0; c < 4; ++c) {
-        sg->SetCells(c, 0, QString::fromUtf8(headers[c]));
-        sg->SetColWidths(c, widths[c]);
-    }
+    SetQuestionListHeader(sg);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

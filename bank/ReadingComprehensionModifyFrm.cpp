@@ -4,21 +4,10 @@
 
 TFrmReadingComprehensionModify* FrmReadingComprehensionModify = nullptr;
 
-namespace {
-TPassageModifyForm::Settings EditorSettings() {
-    TPassageModifyForm::Settings s;
-    s.TopicTable = QStringLiteral("tb_ReadingComprehensionTopic");
-    s.ItemTable = QStringLiteral("tb_ReadingComprehensionItem");
-    s.Items = 5;
-    s.Cloze = false;
-    s.PresetScore = QStringLiteral("2");
-    s.ScoreNote = QStringLiteral("每题 2 分");
-    return s;
-}
-} // namespace
-
 TFrmReadingComprehensionModify::TFrmReadingComprehensionModify(QWidget* parent)
-    : TPassageModifyForm(EditorSettings(), parent) {
+    : TPassageModifyForm({QStringLiteral("tb_ReadingComprehensionTopic"), QStringLiteral("tb_ReadingComprehensionItem"),
+                          5, false, QStringLiteral("2")},
+                         parent) {
     setObjectName(QStringLiteral("FrmReadingComprehensionModify"));
     setWindowTitle(QStringLiteral("修改阅读理解 - Reading Comprehension"));
     FrmReadingComprehensionModify = this;

@@ -13,8 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TSingleModifyForm::TSingleModifyForm(const QString& table, const QString& presetScore, const QString& scoreNote,
-                                     bool quoteScore, QWidget* parent)
+TSingleModifyForm::TSingleModifyForm(const QString& table, const QString& presetScore, bool quoteScore, QWidget* parent)
     : TModifyForm(parent), m_table(table), m_quoteScore(quoteScore) {
     resize(684, 602);
     QRadioButton** radios[] = {&rbtnA, &rbtnB, &rbtnC, &rbtnD};
@@ -41,7 +40,7 @@ TSingleModifyForm::TSingleModifyForm(const QString& table, const QString& preset
         grid->addWidget(*edits[i], 1 + i, 1);
     }
     grid->addWidget(MakeLabel(QStringLiteral("每题分值:")), 5, 0, Qt::AlignRight);
-    grid->addLayout(ScoreRow(scoreNote, presetScore), 5, 1);
+    grid->addLayout(ScoreRow(presetScore), 5, 1);
     grid->addWidget(MakeLabel(QStringLiteral("试题解析:")), 6, 0, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(memAnalysis, 6, 1);
 
@@ -66,14 +65,14 @@ OptionControls TSingleModifyForm::Options() const {
 void TSingleModifyForm::CaptureEditor() {
     m_values = SingleQuestionValues();
     m_values.ExamTimeID = ComboItemId(cbExamTime->currentText());
-    m_values.Topic = EditorTrim(MemoText(memTopic));
-    m_values.A = EditorTrim(edA->text());
-    m_values.B = EditorTrim(edB->text());
-    m_values.C = EditorTrim(edC->text());
-    m_values.D = EditorTrim(edD->text());
+    m_values.Topic = TrimBlanks(MemoText(memTopic));
+    m_values.A = TrimBlanks(edA->text());
+    m_values.B = TrimBlanks(edB->text());
+    m_values.C = TrimBlanks(edC->text());
+    m_values.D = TrimBlanks(edD->text());
     m_values.Answer = GetAnswerLetter(Options());
     m_values.Score = cbScore->currentText();
-    m_values.Analysis = EditorTrim(MemoText(memAnalysis));
+    m_values.Analysis = TrimBlanks(MemoText(memAnalysis));
 }
 
 bool TSingleModifyForm::ValidateEditor() {

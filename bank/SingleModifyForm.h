@@ -10,8 +10,7 @@ class TSingleModifyForm : public TModifyForm {
     Q_DISABLE_COPY(TSingleModifyForm)
 public:
     /// quoteScore: whether the insert writes the score quoted.
-    TSingleModifyForm(const QString& table, const QString& presetScore, const QString& scoreNote, bool quoteScore,
-                      QWidget* parent = nullptr);
+    TSingleModifyForm(const QString& table, const QString& presetScore, bool quoteScore, QWidget* parent = nullptr);
 
     void CaptureEditor() override;
     bool ValidateEditor() override;

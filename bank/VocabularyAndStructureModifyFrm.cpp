@@ -5,8 +5,7 @@
 TFrmVocabularyAndStructureModify* FrmVocabularyAndStructureModify = nullptr;
 
 TFrmVocabularyAndStructureModify::TFrmVocabularyAndStructureModify(QWidget* parent)
-    : TSingleModifyForm(QStringLiteral("tb_VocabularyAndStructure"), QStringLiteral("0.5"),
-                        QStringLiteral("每题 0.5 分"), false, parent) {
+    : TSingleModifyForm(QStringLiteral("tb_VocabularyAndStructure"), QStringLiteral("0.5"), false, parent) {
     setObjectName(QStringLiteral("FrmVocabularyAndStructureModify"));
     setWindowTitle(QStringLiteral("修改词汇结构 - Vocabulary and Structure"));
     FrmVocabularyAndStructureModify = this;

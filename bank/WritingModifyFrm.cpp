@@ -33,7 +33,7 @@ TFrmWritingModify::TFrmWritingModify(QWidget* parent) : TModifyForm(parent) {
     paperRow->addWidget(cbExamTime);
     paperRow->addStretch(1);
 
-    QHBoxLayout* scoreRow = ScoreRow(QStringLiteral("每题 15 分"), QStringLiteral("15"));
+    QHBoxLayout* scoreRow = ScoreRow(QStringLiteral("15"));
     scoreRow->insertWidget(0, MakeLabel(QStringLiteral("试题分值:")));
     scoreRow->insertSpacing(scoreRow->count() - 1, 24);
     scoreRow->insertWidget(scoreRow->count() - 1, cbAutoClear);
@@ -67,9 +67,9 @@ void TFrmWritingModify::CaptureEditor() {
     m_values = WritingValues();
     m_values.ExamTimeID = ComboItemId(cbExamTime->currentText());
     m_values.Score = cbScore->currentText();
-    m_values.Topic = EditorTrim(MemoText(memTopic));
-    m_values.Analysis = EditorTrim(MemoText(memAnalysis));
-    m_values.Answer = EditorTrim(MemoText(memAnswer));
+    m_values.Topic = TrimBlanks(MemoText(memTopic));
+    m_values.Analysis = TrimBlanks(MemoText(memAnalysis));
+    m_values.Answer = TrimBlanks(MemoText(memAnswer));
 }
 
 bool TFrmWritingModify::ValidateEditor() {

@@ -19,6 +19,16 @@ QString TextBefore(const QString& text, int from, const QString& marker) {
     return text.mid(from, p - from);
 }
 
+QString TrimBlanks(const QString& text) {
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 QString QuoteSqlText(const QString& value) {
     QString v = value;
     v.replace(QLatin1Char('\''), QLatin1String("''"));

@@ -10,6 +10,10 @@ QString TextBetween(const QString& text, const QString& open, const QString& clo
 /// The text from position from + 1 (1-based) up to the first `marker`; empty when it is absent.
 QString TextBefore(const QString& text, int from, const QString& marker);
 
+/// The text without blanks and control characters (every character up to code 32) at either end;
+/// unlike QString::trimmed, no-break and other Unicode spaces stay.
+QString TrimBlanks(const QString& text);
+
 /// A text value as an SQL literal: in single quotes, inner quotes doubled.
 QString QuoteSqlText(const QString& value);
 

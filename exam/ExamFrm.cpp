@@ -1,4 +1,5 @@
 #include "ExamFrm.h"
+#include "Fonts.h"
 
 #include "ExamHelper.h"
 #include "ExamReport.h"
@@ -46,12 +47,6 @@ const QColor kRed = AnswerSheetColours::Wrong();
 const QColor kClozePaper(211, 182, 129);
 const int kMemoMinHeight = 36;
 
-QFont Tahoma(int pixels) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
 QString Letter(int letter) {
     return QString(QChar(QLatin1Char('A').unicode() + letter));
 }
@@ -66,7 +61,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QColor& bac
     memo->setObjectName(name);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setFont(Tahoma(16));
+    memo->setFont(TahomaFont(16));
     memo->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background-color: %1; color: black; }").arg(background.name()));
     return memo;
@@ -113,7 +108,7 @@ TFrmExam::TFrmExam(QWidget* parent) : TForm(parent) {
     InitFormStyle(this);
     setObjectName(QStringLiteral("FrmExam"));
     FrmExam = this;
-    setFont(Tahoma(13));
+    setFont(TahomaFont(13));
     resize(834, 675);
 
     auto* layout = new QVBoxLayout(this);
@@ -133,7 +128,7 @@ TFrmExam::TFrmExam(QWidget* parent) : TForm(parent) {
     sPageControl1->setCurrentIndex(0);
     // All five captions fit side by side at the designed width; narrower windows elide them.
     sPageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
-    sPageControl1->tabBar()->setFont(Tahoma(12));
+    sPageControl1->tabBar()->setFont(TahomaFont(12));
     sPageControl1->setUsesScrollButtons(false);
     sPageControl1->setElideMode(Qt::ElideRight);
     layout->addWidget(sPageControl1, 1);
@@ -143,7 +138,7 @@ TFrmExam::TFrmExam(QWidget* parent) : TForm(parent) {
     sgShow->SetColCount(kSheetColumns);
     sgShow->SetRowCount(1);
     sgShow->setFixedHeight(131);
-    sgShow->setFont(Tahoma(12));
+    sgShow->setFont(TahomaFont(12));
     sgShow->SetDefaultRowHeight(25);
     sgShow->horizontalHeader()->setDefaultSectionSize(39);
     sgShow->horizontalHeader()->setMinimumSectionSize(10);
@@ -202,7 +197,7 @@ QWidget* TFrmExam::BuildTopStrip() {
     lblDJSCaption->setObjectName(QStringLiteral("lblDJSCaption"));
     lblDJS = new QLabel(CountdownStart(), strip);
     lblDJS->setObjectName(QStringLiteral("lblDJS"));
-    lblDJS->setFont(Tahoma(16));
+    lblDJS->setFont(TahomaFont(16));
     row->addWidget(lblTotalTime);
     row->addSpacing(24);
     row->addWidget(lblDJSCaption);
@@ -279,7 +274,7 @@ QWidget* TFrmExam::BuildPage(int page) {
         question->setObjectName(QStringLiteral("lblQuestion") + n);
         question->setTextFormat(Qt::PlainText);
         question->setWordWrap(true);
-        question->setFont(Tahoma(16));
+        question->setFont(TahomaFont(16));
         question->setMinimumHeight(30);
         question->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if (page == 3)
@@ -295,7 +290,7 @@ QWidget* TFrmExam::BuildPage(int page) {
     for (int letter = 0; letter < 4; ++letter) {
         auto* option = new QRadioButton(sheet);
         option->setObjectName(QStringLiteral("rbtn") + Letter(letter) + n);
-        option->setFont(Tahoma(16));
+        option->setFont(TahomaFont(16));
         option->setFixedHeight(26);
         option->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         SetOptionCaption(option, Letter(letter) + QLatin1Char('.'));

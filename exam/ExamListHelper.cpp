@@ -7,13 +7,6 @@
 
 #include <QComboBox>
 
-namespace {
-void FillPapers(QComboBox* combo) {
-    combo->clear();
-    FillCombo(combo, ExamTimeListSql(), QStringLiteral("ID"), QStringLiteral("#"), QStringLiteral("Name"));
-}
-} // namespace
-
 QString ExamTimeListSql() {
     return SqlText() << QStringLiteral(" select * ") << QStringLiteral(" from tb_ExamTime ");
 }
@@ -33,17 +26,18 @@ QString ComboItemId(const QString& itemText) {
     return TextBefore(itemText, 0, QStringLiteral("#"));
 }
 
+void FillYearCombo(QComboBox* combo) {
+    combo->clear();
+    FillCombo(combo, ExamTimeListSql(), QStringLiteral("ID"), QStringLiteral("#"), QStringLiteral("Name"));
+}
+
 void FillYearComboWithAll(QComboBox* combo) {
-    FillPapers(combo);
+    FillYearCombo(combo);
     combo->addItem(QStringLiteral("全部"));
     combo->setCurrentIndex(combo->count() - 1);
 }
 
-void FillYearCombo(QComboBox* combo) {
-    FillPapers(combo);
-}
-
-int FillQuestionList(StringGrid* grid, QComboBox* combo, const QString& tableName) {
+void SetQuestionListHeader(StringGrid* grid) {
     static const char* const kHeaders[] = {"序号", "年份", "题目", "分值"};
     static const int kWidths[] = {50, 80, 400, 50};
     if (grid->ColCount() < 4)
@@ -52,6 +46,10 @@ int FillQuestionList(StringGrid* grid, QComboBox* combo, const QString& tableNam
         grid->SetCells(c, 0, QString::fromUtf8(kHeaders[c]));
         grid->SetColWidths(c, kWidths[c]);
     }
+}
+
+int FillQuestionList(StringGrid* grid, QComboBox* combo, const QString& tableName) {
+    SetQuestionListHeader(grid);
     // "全部" is known by its place: the last item.
     const bool allPapers = combo->currentIndex() == combo->count() - 1;
     auto table = OpenTable(QuestionListSql(tableName, allPapers, ComboItemId(combo->currentText())));

@@ -22,6 +22,9 @@ QString ComboItemId(const QString& itemText);
 void FillYearComboWithAll(QComboBox* combo);
 /// Fills the combo with the exam papers only; the first paper is selected.
 void FillYearCombo(QComboBox* combo);
+/// The four list columns' captions in the header row and their widths; fewer than four columns
+/// are made four.
+void SetQuestionListHeader(StringGrid* grid);
 /// Lists the table's rows of the paper selected in the combo (all papers when its last item is
 /// selected) into the grid under its header row; returns the number of rows listed. A failing
 /// query is not caught.

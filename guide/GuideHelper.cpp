@@ -2,16 +2,6 @@
 
 #include "StringHelper.h"
 
-QString TrimBlanks(const QString& text) {
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString GuideListSql() {
     return SqlText() << QStringLiteral(" select ID,Title ") << QStringLiteral(" from tb_Guide ")
                      << QStringLiteral(" order by ID desc ");

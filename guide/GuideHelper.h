@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "StringHelper.h"
 
-/// Removes blanks and control characters (every character up to code 32) from both ends.
-QString TrimBlanks(const QString& text);
+#include <QString>
 
 /// Every article, newest first: ID and Title.
 QString GuideListSql();

@@ -1,4 +1,5 @@
 #include "GuideListFrm.h"
+#include "Fonts.h"
 
 #include "GuideHelper.h"
 #include "GuideModifyFrm.h"
@@ -15,26 +16,18 @@
 
 TFrmGuideList* FrmGuideList = nullptr;
 
-namespace {
-QFont TahomaPx(int pixels) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    return f;
-}
-} // namespace
-
 TFrmGuideList::TFrmGuideList(QWidget* parent) : TForm(parent) {
     InitFormStyle(this);
     setObjectName(QStringLiteral("FrmGuideList"));
     setWindowTitle(QStringLiteral("指南列表"));
-    setFont(TahomaPx(13));
+    setFont(TahomaFont(13));
     resize(624, 442);
 
     sLabel1 = new QLabel(QStringLiteral("指南总数:"), this);
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
     lblTotal = new QLabel(QStringLiteral("0"), this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    lblTotal->setFont(TahomaPx(16));
+    lblTotal->setFont(TahomaFont(16));
     lblTotal->setMinimumWidth(36);
     sbtnAdd = new QPushButton(QStringLiteral("增加指南"), this);
     sbtnAdd->setObjectName(QStringLiteral("sbtnAdd"));

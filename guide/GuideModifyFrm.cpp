@@ -1,4 +1,5 @@
 #include "GuideModifyFrm.h"
+#include "Fonts.h"
 
 #include "GuideHelper.h"
 #include "GuideListFrm.h"
@@ -17,12 +18,6 @@
 TFrmGuideModify* FrmGuideModify = nullptr;
 
 namespace {
-QFont TahomaPx(int pixels) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
 QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -35,21 +30,21 @@ TFrmGuideModify::TFrmGuideModify(QWidget* parent) : TForm(parent) {
     InitFormStyle(this);
     setObjectName(QStringLiteral("FrmGuideModify"));
     setWindowTitle(QStringLiteral("修改考试指南"));
-    setFont(TahomaPx(13));
+    setFont(TahomaFont(13));
     resize(684, 562);
 
     sLabel1 = new QLabel(QStringLiteral("指南标题:"), this);
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
     edTitle = new QLineEdit(this);
     edTitle->setObjectName(QStringLiteral("edTitle"));
-    edTitle->setFont(TahomaPx(16));
+    edTitle->setFont(TahomaFont(16));
     // The title is always black on white, whatever the skin.
     edTitle->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; background-color: #ffffff; }"));
     sLabel2 = new QLabel(QStringLiteral("指南内容:"), this);
     sLabel2->setObjectName(QStringLiteral("sLabel2"));
     memContent = new QPlainTextEdit(this);
     memContent->setObjectName(QStringLiteral("memContent"));
-    memContent->setFont(TahomaPx(16));
+    memContent->setFont(TahomaFont(16));
     memContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memContent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the buttons, so the editor can be worked from the keyboard alone.
@@ -57,7 +52,7 @@ TFrmGuideModify::TFrmGuideModify(QWidget* parent) : TForm(parent) {
 
     lblMsg = new QLabel(this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setFont(TahomaPx(13));
+    lblMsg->setFont(TahomaFont(13));
     sbtnDelete = MakeButton(QStringLiteral("删除"), "sbtnDelete", this);
     sbtnModify = MakeButton(QStringLiteral("修改"), "sbtnModify", this);
     sbtnAdd = MakeButton(QStringLiteral("增加"), "sbtnAdd", this);

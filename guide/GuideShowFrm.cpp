@@ -1,4 +1,5 @@
 #include "GuideShowFrm.h"
+#include "Fonts.h"
 
 #include "GuideHelper.h"
 #include "SGridHelper.h"
@@ -20,8 +21,7 @@ TFrmGuideShow::TFrmGuideShow(QWidget* parent) : TForm(parent) {
     memInfo->setReadOnly(true);
     memInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
+    QFont font = TahomaFont(16);
     memInfo->setFont(font);
     // The reading colours stay the same in every skin: black on tan.
     memInfo->setStyleSheet(

@@ -1,4 +1,5 @@
 #include "PaneTree.h"
+#include "Fonts.h"
 
 #include "ImageList.h"
 
@@ -14,8 +15,7 @@ PaneTree::PaneTree(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setIndentation(23);
     setIconSize(QSize(ImgList::Size, ImgList::Size));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(15);
+    QFont font = TahomaFont(15);
     setFont(font);
     viewport()->installEventFilter(this);
     // Enter on the selected node does what a click does, for those who work from the keyboard.

@@ -1,4 +1,5 @@
 #include "StatEXamResultFrm2.h"
+#include "Fonts.h"
 
 #include "ImageList.h"
 #include "MessageBoxes.h"
@@ -26,19 +27,13 @@ const Column kColumns[kHistoryShownColumns] = {
     {"答对数量", 70},  {"答错数量", 70}, {"正确率%", 70},
 };
 
-QFont TahomaPx(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 TFrmStatEXamResult2::TFrmStatEXamResult2(QWidget* parent) : TForm(parent) {
     InitFormStyle(this);
     setObjectName(QStringLiteral("FrmStatEXamResult2"));
     setWindowTitle(QStringLiteral("学习成绩分析"));
-    setFont(TahomaPx(13));
+    setFont(TahomaFont(13));
     resize(684, 512);
 
     auto* top = new QWidget(this);
@@ -47,10 +42,10 @@ TFrmStatEXamResult2::TFrmStatEXamResult2(QWidget* parent) : TForm(parent) {
 
     sLabel1 = new QLabel(QStringLiteral("总正确率:"), top);
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
-    sLabel1->setFont(TahomaPx(15, true));
+    sLabel1->setFont(TahomaFont(15, true));
     lblAllAccuracyRate = new QLabel(QStringLiteral("0"), top);
     lblAllAccuracyRate->setObjectName(QStringLiteral("lblAllAccuracyRate"));
-    lblAllAccuracyRate->setFont(TahomaPx(18, true));
+    lblAllAccuracyRate->setFont(TahomaFont(18, true));
     lblAllAccuracyRate->setMinimumWidth(110);
 
     sbtnClear = new QPushButton(ImgList::Icon(20), QStringLiteral("清空记录"), top);
@@ -95,7 +90,7 @@ TFrmStatEXamResult2::TFrmStatEXamResult2(QWidget* parent) : TForm(parent) {
     sg->SetRowCount(2);
     sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The full time has to fit its 125 pixels; a narrow face stands in where Tahoma is missing.
-    QFont gridFont = TahomaPx(12);
+    QFont gridFont = TahomaFont(12);
     gridFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     sg->setFont(gridFont);
 

@@ -1,4 +1,5 @@
 #include "StatTopicFrm.h"
+#include "Fonts.h"
 
 #include "SGridHelper.h"
 #include "SqliteHelper.h"
@@ -13,8 +14,7 @@ TFrmStatTopic::TFrmStatTopic(QWidget* parent) : TForm(parent) {
     InitFormStyle(this);
     setObjectName(QStringLiteral("FrmStatTopic"));
     setWindowTitle(QStringLiteral("试题统计"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
+    QFont font = TahomaFont(13);
     setFont(font);
     resize(624, 442);
 

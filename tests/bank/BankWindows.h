@@ -10,6 +10,8 @@
 #include "DialogueCompletionModifyFrm.h"
 #include "ExamFrm.h"
 #include "MessageBoxes.h"
+#include "ModifyForm.h"
+#include "QuestionListForm.h"
 #include "ReadingComprehensionFrm.h"
 #include "ReadingComprehensionModifyFrm.h"
 #include "SqliteHelper.h"
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -187,6 +190,31 @@ inline QStringList ListedIds(StringGrid* grid) {
 inline void ShowAndWait(QWidget* window) {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+/// The list window shown and its editor opened on question id by a double-click on its row.
+inline void OpenById(TQuestionListForm* list, TModifyForm* editor, const QString& id) {
+    if (!list->isVisible())
+        ShowAndWait(list);
+    const int row = ListedIds(list->sg).indexOf(id) + 1;
+    QVERIFY2(row > 0, qPrintable(id));
+    DoubleClickRow(list->sg, row);
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editor->CurrentID, id);
+}
+
+/// The list window shown and its editor opened for an add by the list's add button.
+inline void OpenForAdd(TQuestionListForm* list, TModifyForm* editor) {
+    if (!list->isVisible())
+        ShowAndWait(list);
+    Press(list, "sbtnAdd");
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editor->EditorMode, 0);
+}
+
+/// Clicks a radio button on its indicator.
+inline void ClickRadio(QRadioButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
 }
 
 } // namespace bankfix

@@ -237,12 +237,12 @@ private slots:
     void trimAndIds_data() {
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("trim blanks and breaks") << EditorTrim(" \r\n\t a b \n\x01") << "a b";
-        QTest::newRow("trim keeps inner breaks") << EditorTrim("\n\np1\n\np2\n") << "p1\n\np2";
+        QTest::newRow("trim blanks and breaks") << TrimBlanks(" \r\n\t a b \n\x01") << "a b";
+        QTest::newRow("trim keeps inner breaks") << TrimBlanks("\n\np1\n\np2\n") << "p1\n\np2";
         // Ideographic and no-break spaces are text, not padding.
         QTest::newRow("trim keeps wide spaces")
-            << EditorTrim(QString::fromUtf8("\u3000中\u00a0")) << QString::fromUtf8("\u3000中\u00a0");
-        QTest::newRow("trim all blank") << EditorTrim("   ") << "";
+            << TrimBlanks(QString::fromUtf8("\u3000中\u00a0")) << QString::fromUtf8("\u3000中\u00a0");
+        QTest::newRow("trim all blank") << TrimBlanks("   ") << "";
         QTest::newRow("item id") << ComboItemId("3#2007年") << "3";
         QTest::newRow("item id at first #") << ComboItemId("12#a#b") << "12";
         QTest::newRow("item without #") << ComboItemId(QString::fromUtf8("全部")) << "";

@@ -30,10 +30,6 @@ Editor EditorNamed(const QString& name) {
             "2"};
 }
 
-void ClickRadio(QRadioButton* radio) {
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-}
-
 /// Fills tab n with options "t<n> a" .. "t<n> d", answer C and, for reading, a question.
 void FillTab(TPassageModifyForm* f, int n) {
     f->sPageControl1->setCurrentIndex(n - 1);
@@ -76,22 +72,6 @@ class TestPassageEditors : public QObject {
             values << t->Fields(0);
         return values.join(',');
     }
-    void OpenById(const Editor& e, const QString& id) {
-        if (!e.list->isVisible())
-            ShowAndWait(e.list);
-        const int row = ListedIds(e.list->sg).indexOf(id) + 1;
-        QVERIFY2(row > 0, qPrintable(id));
-        DoubleClickRow(e.list->sg, row);
-        QTRY_VERIFY(e.form->isVisible());
-        QCOMPARE(e.form->CurrentID, id);
-    }
-    void OpenForAdd(const Editor& e) {
-        if (!e.list->isVisible())
-            ShowAndWait(e.list);
-        Press(e.list, "sbtnAdd");
-        QTRY_VERIFY(e.form->isVisible());
-        QCOMPARE(e.form->EditorMode, 0);
-    }
 
 private slots:
     void init() {
@@ -127,7 +107,7 @@ private slots:
         QFETCH(QString, name);
         const Editor e = EditorNamed(name);
         AddPassage(*m_bank, e.cloze, 1, "existing", e.items);
-        OpenForAdd(e);
+        OpenForAdd(e.list, e.form);
         FillAll(e.form, "  It's the passage.\n", "main idea");
         Choose(e.form->cbExamTime, 6);
         Press(e.form, "sbtnAdd");
@@ -185,7 +165,7 @@ private slots:
         QFETCH(QString, emptied);
         QFETCH(QString, message);
         const Editor e = EditorNamed(name);
-        OpenForAdd(e);
+        OpenForAdd(e.list, e.form);
         FillAll(e.form);
         // An earlier gap in a later tab would hide nothing: the first in order is reported.
         if (emptied == "memAnalysis") {
@@ -211,7 +191,7 @@ private slots:
         const Editor e = EditorNamed(name);
         AddPassage(*m_bank, e.cloze, 1, "first", e.items);
         AddPassage(*m_bank, e.cloze, 2, "second", e.items);
-        OpenById(e, "2");
+        OpenById(e.list, e.form, "2");
         QCOMPARE(e.form->memTopic->toPlainText(), QString("second"));
         QCOMPARE(e.form->memAnalysis->toPlainText(), QString("idea of second"));
         QCOMPARE(e.form->Tab(2).Options.Edits[1]->text(), QString("2b"));
@@ -250,7 +230,7 @@ private slots:
         const Editor e = EditorNamed(name);
         AddPassage(*m_bank, e.cloze, 1, "keep", e.items);
         AddPassage(*m_bank, e.cloze, 1, "drop", e.items + 2); // more items than tabs: all go
-        OpenById(e, "2");
+        OpenById(e.list, e.form, "2");
         MessageBoxes::SetNextAnswer(true);
         Press(e.form, "sbtnDelete");
         QCOMPARE(e.form->lblMsg->text(), QString("删除成功！"));
@@ -269,9 +249,9 @@ private slots:
         const Editor e = EditorNamed(name);
         AddPassage(*m_bank, e.cloze, 1, "full", e.items);
         AddPassage(*m_bank, e.cloze, 3, "short", 2);
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         MessageBoxes::ClearShown();
-        OpenById(e, "2");
+        OpenById(e.list, e.form, "2");
         QVERIFY(MessageBoxes::ShownBoxes().isEmpty());
         QCOMPARE(e.form->lblMsg->text(), QString());
         QCOMPARE(e.form->Tab(2).lblQuestionID->text(), QString::number(e.items + 2));
@@ -310,7 +290,7 @@ private slots:
         AddPassage(*m_bank, e.cloze, 1, "two", 10);
         AddPassage(*m_bank, e.cloze, 1, "three", 10);
         m_bank->Exec("delete from tb_ClozeTestTopic where ID=2");
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         Press(e.form, "sbtnNext");
         QCOMPARE(e.form->lblMsg->text(), QString("该题不存在或已删除: 2！"));
         QCOMPARE(e.form->memTopic->toPlainText(), QString());
@@ -369,9 +349,9 @@ private slots:
         const QString before = Column("select group_concat(ID||Topic||Score) from " + e.topicTable) + "/" +
                                Column("select group_concat(ID||TopicID||A||Score) from " + e.itemTable);
         if (button == "sbtnAdd")
-            OpenForAdd(e);
+            OpenForAdd(e.list, e.form);
         else
-            OpenById(e, "1");
+            OpenById(e.list, e.form, "1");
         FillAll(e.form);
         Choose(e.form->cbScore, 9);
         MessageBoxes::ClearShown();
@@ -393,7 +373,7 @@ private slots:
             longText += QString::fromUtf8("It's “引号” \\back\\ \"dq\" 😀\n");
         longText += "end";
         const QString odd = QString::fromUtf8("  O'Brien's \\ “中文” 🎉");
-        OpenForAdd(e);
+        OpenForAdd(e.list, e.form);
         FillAll(e.form);
         PasteInto(e.form->memTopic, longText);
         PasteInto(e.form->Tab(4).edQuestion, odd);
@@ -406,7 +386,7 @@ private slots:
                  odd + "|" + odd.trimmed());
         QCOMPARE(m_bank->Scalar("select Analysis from tb_ReadingComprehensionItem where ID=4"), longText);
         e.form->close();
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         QCOMPARE(MemoText(e.form->memTopic), longText);
         QCOMPARE(e.form->Tab(4).edQuestion->text(), odd);
         QCOMPARE(MemoText(e.form->Tab(4).memAnalysis), longText);
@@ -415,7 +395,7 @@ private slots:
     void noExamPapersWritesNothing() {
         const Editor e = EditorNamed("cloze");
         m_bank->Exec("delete from tb_ExamTime");
-        OpenForAdd(e);
+        OpenForAdd(e.list, e.form);
         QCOMPARE(e.form->cbExamTime->count(), 0);
         FillAll(e.form);
         Press(e.form, "sbtnAdd");

@@ -34,7 +34,7 @@ void Fill(TSingleModifyForm* f, const QString& topic, const QString& a, QRadioBu
     TypeInto(f->edC, "option c");
     TypeInto(f->edD, "option d");
     if (answer)
-        QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(8, answer->height() / 2));
+        ClickRadio(answer);
     TypeInto(f->memAnalysis, analysis);
 }
 
@@ -60,16 +60,6 @@ class TestSingleEditors : public QObject {
         return m_bank->Scalar("select " + column + " from " + e.table + " where ID=" + id);
     }
     int Count(const Editor& e) { return m_bank->Scalar("select count(*) from " + e.table).toInt(); }
-    /// The list window shown and the editor opened on question id by a double-click on its row.
-    void OpenById(const Editor& e, const QString& id) {
-        if (!e.list->isVisible())
-            ShowAndWait(e.list);
-        const int row = ListedIds(e.list->sg).indexOf(id) + 1;
-        QVERIFY2(row > 0, qPrintable(id));
-        DoubleClickRow(e.list->sg, row);
-        QTRY_VERIFY(e.form->isVisible());
-        QCOMPARE(e.form->CurrentID, id);
-    }
 
 private slots:
     void init() {
@@ -88,9 +78,7 @@ private slots:
         const Editor e = EditorNamed(name);
         AddSingle(*m_bank, e.table, 1, "first");
         AddSingle(*m_bank, e.table, 1, "second");
-        ShowAndWait(e.list);
-        Press(e.list, "sbtnAdd");
-        QTRY_VERIFY(e.form->isVisible());
+        OpenForAdd(e.list, e.form);
         QCOMPARE(e.form->cbScore->count(), 51);
         QCOMPARE(e.form->cbScore->itemText(0), QString("0.5"));
         QCOMPARE(e.form->cbScore->itemText(50), QString("50"));
@@ -116,7 +104,7 @@ private slots:
         QCOMPARE(e.form->edA->text(), QString(" it's fine ")); // not cleared without 增加成功清空内容
 
         // Change: opened from the list while the editor is still on screen.
-        OpenById(e, "3");
+        OpenById(e.list, e.form, "3");
         QCOMPARE(e.form->EditorMode, 1);
         QCOMPARE(e.form->cbExamTime->currentText(), QString("3#2007年"));
         QCOMPARE(Checked(e.form), e.form->rbtnC);
@@ -134,7 +122,7 @@ private slots:
         QCOMPARE(e.list->sg->Cells(3, 1), QString("5"));
 
         // Delete: No keeps the question, Yes removes it and closes the editor.
-        OpenById(e, "3");
+        OpenById(e.list, e.form, "3");
         QCOMPARE(e.form->edA->text(), QString("changed"));
         MessageBoxes::SetNextAnswer(false);
         Press(e.form, "sbtnDelete");
@@ -175,8 +163,7 @@ private slots:
         QFETCH(QString, empty);
         QFETCH(QString, message);
         const Editor e = EditorNamed(name);
-        ShowAndWait(e.list);
-        Press(e.list, "sbtnAdd");
+        OpenForAdd(e.list, e.form);
         Fill(e.form, "topic", "option a", empty == "answer" ? nullptr : e.form->rbtnB);
         if (empty == "memTopic")
             TypeInto(e.form->memTopic, " \n ");
@@ -194,7 +181,7 @@ private slots:
         AddSingle(*m_bank, e.table, 2, "two");
         AddSingle(*m_bank, e.table, 8, "three");
         m_bank->Exec("delete from tb_VocabularyAndStructure where ID=2");
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         Press(e.form, "sbtnPreviou");
         QCOMPARE(e.form->lblMsg->text(), QString("已经是第一题！"));
         QCOMPARE(e.form->CurrentID, QString("1"));
@@ -248,8 +235,8 @@ private slots:
         const Editor e = EditorNamed("dialogue");
         AddSingle(*m_bank, e.table, 1, "shown before", "A", "7");
         AddSingle(*m_bank, e.table, 1, "loaded", answer, score);
-        OpenById(e, "1");
-        OpenById(e, "2");
+        OpenById(e.list, e.form, "1");
+        OpenById(e.list, e.form, "2");
         QCOMPARE(e.form->memTopic->toPlainText(), QString("loaded"));
         QCOMPARE(Checked(e.form)->objectName(), checked);
         QCOMPARE(e.form->cbScore->currentText(), shownScore);
@@ -259,7 +246,7 @@ private slots:
     void addInModifyModeAndAutoClear() {
         const Editor e = EditorNamed("dialogue");
         AddSingle(*m_bank, e.table, 4, "template", "C", "3");
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         e.form->cbAutoClear->setChecked(true);
         Press(e.form, "sbtnAdd");
         QCOMPARE(e.form->lblMsg->text(), QString("增加成功！"));
@@ -279,7 +266,7 @@ private slots:
     void keepOpenAndCloseClears() {
         const Editor e = EditorNamed("vocabulary");
         AddSingle(*m_bank, e.table, 1, "q");
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         e.form->cbUnAutoClose->setChecked(true);
         Press(e.form, "sbtnModify");
         QCOMPARE(e.form->lblMsg->text(), QString("题目: 1 修改成功！"));
@@ -297,8 +284,8 @@ private slots:
         const Editor e = EditorNamed("dialogue");
         AddSingle(*m_bank, e.table, 1, "one", "A");
         AddSingle(*m_bank, e.table, 2, "two", "B");
-        OpenById(e, "1");
-        OpenById(e, "2");
+        OpenById(e.list, e.form, "1");
+        OpenById(e.list, e.form, "2");
         QCOMPARE(e.form->memTopic->toPlainText(), QString("two"));
         QCOMPARE(e.form->lblExamID->text(), QString("题目编号: 2"));
         QCOMPARE(e.form->cbExamTime->currentText(), QString("2#2006年"));
@@ -316,7 +303,7 @@ private slots:
         QCOMPARE(m_bank->Scalar("select Topic from tb_DialogueCompletion where ID=2"), QString("two"));
         QCOMPARE(m_bank->Scalar("select Topic from tb_DialogueCompletion where ID=3"), QString("three"));
 
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         QCOMPARE(e.form->EditorMode, 1);
         QVERIFY(e.form->sbtnModify->isEnabled());
         QCOMPARE(e.form->memTopic->toPlainText(), QString("one"));
@@ -337,8 +324,7 @@ private slots:
     void oddTextsRoundTrip() {
         QFETCH(QString, text);
         const Editor e = EditorNamed("dialogue");
-        ShowAndWait(e.list);
-        Press(e.list, "sbtnAdd");
+        OpenForAdd(e.list, e.form);
         Fill(e.form, "x", "x", e.form->rbtnA);
         PasteInto(e.form->memTopic, text);
         PasteInto(e.form->edB, text);
@@ -349,7 +335,7 @@ private slots:
         QCOMPARE(Field(e, "B", "1"), text);
         QCOMPARE(Field(e, "Analysis", "1"), text);
         e.form->close();
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         QCOMPARE(e.form->memTopic->toPlainText().size(), text.size());
         QCOMPARE(e.form->edB->text(), text);
         // Saved again unchanged: a load and a change lose nothing.
@@ -366,7 +352,7 @@ private slots:
         QTRY_VERIFY(e.form->isVisible());
         m_bank->Exec("delete from tb_ExamTime");
         e.form->close();
-        OpenById(e, "1");
+        OpenById(e.list, e.form, "1");
         QCOMPARE(e.form->cbExamTime->count(), 0);
         MessageBoxes::ClearShown();
         Press(e.form, "sbtnAdd");

@@ -14,21 +14,6 @@ class TestWritingEditor : public QObject {
     std::unique_ptr<BankWindows> m_windows;
     TFrmWritingModify* f = nullptr;
 
-    void OpenById(const QString& id) {
-        if (!FrmWriting->isVisible())
-            ShowAndWait(FrmWriting);
-        const int row = ListedIds(FrmWriting->sg).indexOf(id) + 1;
-        QVERIFY2(row > 0, qPrintable(id));
-        DoubleClickRow(FrmWriting->sg, row);
-        QTRY_VERIFY(f->isVisible());
-        QCOMPARE(f->CurrentID, id);
-    }
-    void OpenForAdd() {
-        if (!FrmWriting->isVisible())
-            ShowAndWait(FrmWriting);
-        Press(FrmWriting, "sbtnAdd");
-        QTRY_VERIFY(f->isVisible());
-    }
     QString Row(const QString& id) {
         return m_bank->Scalar("select ExamTimeID||'|'||Topic||'|'||Analysis||'|'||Answer||'|'||tbName||'|'||TopicID "
                               "from tb_Writing where ID=" +
@@ -49,7 +34,7 @@ private slots:
 
     void addChangeDelete() {
         AddWriting(*m_bank, 1, "old task");
-        OpenForAdd();
+        OpenForAdd(FrmWriting, f);
         QCOMPARE(f->cbScore->currentText(), QString("15"));
         QCOMPARE(f->findChild<QLabel*>("lblScoreNote")->text(), QString("每题 15 分"));
         TypeInto(f->memTopic, "\n  Write about your town.  \n");
@@ -64,7 +49,7 @@ private slots:
         QCOMPARE(FrmWriting->sg->Cells(3, 1), QString("15"));
         QCOMPARE(FrmWriting->lblTotal->text(), QString("2"));
 
-        OpenById("2");
+        OpenById(FrmWriting, f, "2");
         QCOMPARE(f->memAnswer->toPlainText(), QString("First paragraph.\n\nSecond paragraph."));
         TypeInto(f->memAnswer, "Only one.");
         Choose(f->cbScore, 20);
@@ -85,7 +70,7 @@ private slots:
     }
 
     void checksComeInOrder() {
-        OpenForAdd();
+        OpenForAdd(FrmWriting, f);
         Press(f, "sbtnAdd");
         QCOMPARE(f->lblMsg->text(), QString("请输入写作要求！"));
         TypeInto(f->memTopic, "task");
@@ -104,7 +89,7 @@ private slots:
         AddWriting(*m_bank, 2, "two");
         AddWriting(*m_bank, 3, "three");
         m_bank->Exec("delete from tb_Writing where ID=2");
-        OpenById("1");
+        OpenById(FrmWriting, f, "1");
         Press(f, "sbtnNext");
         QCOMPARE(f->lblMsg->text(), QString("该题不存在或已删除: 2！"));
         QCOMPARE(f->memTopic->toPlainText(), QString());
@@ -129,10 +114,10 @@ private slots:
     // Closing empties the three texts like the other editors, so add mode starts empty.
     void closeClearsTheTexts() {
         AddWriting(*m_bank, 1, "loaded task");
-        OpenById("1");
+        OpenById(FrmWriting, f, "1");
         QCOMPARE(f->memTopic->toPlainText(), QString("loaded task"));
         f->close();
-        OpenForAdd();
+        OpenForAdd(FrmWriting, f);
         QCOMPARE(f->memTopic->toPlainText(), QString());
         QCOMPARE(f->memAnalysis->toPlainText(), QString());
         QCOMPARE(f->memAnswer->toPlainText(), QString());
@@ -143,7 +128,7 @@ private slots:
         while (essay.size() < 8000)
             essay += QString::fromUtf8("It's a “test” \\ \"quoted\" 中文 😀\n\n");
         essay += "The end.";
-        OpenForAdd();
+        OpenForAdd(FrmWriting, f);
         PasteInto(f->memTopic, QString::fromUtf8("写作: O'Neil's town 🏙"));
         PasteInto(f->memAnalysis, "%1 %2 \\' ''");
         PasteInto(f->memAnswer, essay);
@@ -152,7 +137,7 @@ private slots:
         QCOMPARE(m_bank->Scalar("select Answer from tb_Writing where ID=1"), essay);
         QCOMPARE(m_bank->Scalar("select Analysis from tb_Writing where ID=1"), QString("%1 %2 \\' ''"));
         f->close();
-        OpenById("1");
+        OpenById(FrmWriting, f, "1");
         QCOMPARE(f->memTopic->toPlainText(), QString::fromUtf8("写作: O'Neil's town 🏙"));
         QCOMPARE(f->memAnswer->toPlainText(), essay);
     }
