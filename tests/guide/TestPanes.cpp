@@ -85,7 +85,6 @@ class TestPanes : public QObject {
     }
     void Start() {
         CreateAllWindows();
-        DatabasePassword = TestBank::Password(); // the bank's, whatever the main window set
         FrmMain->sFrameBar1->SetAnimated(false);
         FrmMain->resize(1000, 900);
         FrmMain->show();
